@@ -1,0 +1,47 @@
+// The programs' handle on one engine instance. Every call goes through here, and here alone
+// a failing status becomes a RuntimeError. A default-made Engine holds no instance: each
+// call on it fails with "engine not available", so a program whose engine could not be
+// created keeps running and says so.
+#pragma once
+
+#include "QorveVMInterface.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace foundations {
+
+class Engine {
+public:
+    Engine() = default;
+    explicit Engine(std::unique_ptr<QorveVMInterface> instance);
+
+    // The instance of the component with this class identity, from the first plugin folder
+    // that holds it; a RuntimeError for operation "Create" when there is none.
+    static Engine create(const QString &classId);
+    static Engine create(const QString &classId, const QStringList &pluginFolders);
+
+    // Beside the running program first, then the install tree's plugin folder.
+    static QStringList defaultPluginFolders();
+
+    bool isAvailable() const { return m_instance != nullptr; }
+
+    QString Version();
+    void NewReference(const QString &referenceName);
+    QString GetMember(const QString &object, const QString &member, const QString &resultName);
+    QString EvaluateMember(const QString &object, const QString &member, const QString &params,
+                           const QString &resultName);
+    void InvokeMember(const QString &object, const QString &member, const QString &params);
+    QString EvaluateString(const QString &object, const QString &params,
+                           const QString &resultName);
+    void InvokeString(const QString &object, const QString &params);
+
+private:
+    template <typename Call> QString call(const char *operation, Call &&operationCall);
+
+    // shared, so the instance outlives any copy of the handle that is still in use
+    std::shared_ptr<QorveVMInterface> m_instance;
+};
+
+} // namespace foundations

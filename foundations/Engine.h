@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace foundations {
@@ -43,5 +44,11 @@ private:
     // shared, so the instance outlives any copy of the handle that is still in use
     std::shared_ptr<QorveVMInterface> m_instance;
 };
+
+// How a window gets its engine at Load: the real component, or a fake in the tests.
+using EngineFactory = std::function<Engine()>;
+
+// The QorveVM component, created by its class identity.
+Engine createQorveVM();
 
 } // namespace foundations

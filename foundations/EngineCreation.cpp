@@ -1,6 +1,7 @@
 // Creation by class identity: the plugin folders stand in for the component registry.
 #include "Engine.h"
 
+#include "QorveVMClassId.h"
 #include "RuntimeError.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,11 @@ Engine Engine::create(const QString &classId, const QStringList &pluginFolders)
     }
     failCreation(classId, QStringLiteral("no plugin declares this class in %1.")
                               .arg(searched.join(QStringLiteral(", "))));
+}
+
+Engine createQorveVM()
+{
+    return Engine::create(QorveVMClassId);
 }
 
 } // namespace foundations

@@ -1,0 +1,97 @@
+// Creation by class identity over the plugin folders, with the tests' own components.
+#include "Engine.h"
+#include "RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString EchoClassId = QStringLiteral("{0e3d5c1a-7f42-4b8e-9a61-2c4f8d0b7e15}");
+const QString RefusingClassId = QStringLiteral("{b7a9e2d4-1c63-4f08-8d5e-3a6b9f1c2e70}");
+const QString UnknownClassId = QStringLiteral("{00000000-0000-4000-8000-000000000000}");
+
+QString componentFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/testplugins");
+}
+} // namespace
+
+class EngineCreationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void createsTheComponentOfTheClassId()
+    {
+        foundations::Engine engine = foundations::Engine::create(EchoClassId, {componentFolder()});
+        QVERIFY(engine.isAvailable());
+        QCOMPARE(engine.Version(), QStringLiteral("echo 1"));
+        QCOMPARE(engine.EvaluateMember("a", "b", "c", "r"), QStringLiteral("abc"));
+    }
+
+    void classIdIsMatchedWithoutRegardToCase()
+    {
+        auto engine = foundations::Engine::create(EchoClassId.toUpper(), {componentFolder()});
+        QVERIFY(engine.isAvailable());
+    }
+
+    void laterFoldersAreSearchedWhenEarlierOnesLackTheClass()
+    {
+        QTemporaryDir empty;
+        auto engine = foundations::Engine::create(EchoClassId, {empty.path(), componentFolder()});
+        QVERIFY(engine.isAvailable());
+    }
+
+    void eachInstanceIsNew()
+    {
+        auto first = foundations::Engine::create(EchoClassId, {componentFolder()});
+        auto second = foundations::Engine::create(EchoClassId, {componentFolder()});
+        QVERIFY(first.isAvailable() && second.isAvailable());
+    }
+
+    void creationFailures_data()
+    {
+        QTest::addColumn<QString>("classId");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("unknown class id") << UnknownClassId << componentFolder()
+                                          << "no plugin declares this class";
+        QTest::newRow("empty plugin folder") << EchoClassId << QString() // a new empty folder
+                                             << "no plugin declares this class";
+        QTest::newRow("missing plugin folder") << EchoClassId << "/nonexistent/qorve-plugins"
+                                               << "no such folder";
+        QTest::newRow("component refuses to create") << RefusingClassId << componentFolder()
+                                                     << "gave no instance";
+    }
+
+    void creationFailures()
+    {
+        QFETCH(QString, classId);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QTemporaryDir empty;
+        if (folder.isEmpty())
+            folder = empty.path();
+
+        try {
+            foundations::Engine::create(classId, {folder});
+            QFAIL("creation succeeded");
+        } catch (const foundations::RuntimeError &error) {
+            QCOMPARE(error.operation(), QStringLiteral("Create"));
+            QVERIFY(foundations::failed(error.status()));
+            QVERIFY2(error.message().contains(classId), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
+        }
+    }
+
+    void theDefaultFoldersStartBesideTheProgram()
+    {
+        const QStringList folders = foundations::Engine::defaultPluginFolders();
+        QCOMPARE(folders.value(0), QCoreApplication::applicationDirPath());
+        QVERIFY(folders.value(1).endsWith(QStringLiteral("/lib/qorve")));
+    }
+};
+
+QTEST_GUILESS_MAIN(EngineCreationTest)
+#include "tst_EngineCreation.moc"

@@ -1,9 +1,34 @@
-// The number operations on texts: placeholder until the arithmetic lands.
+// The number operations on texts: each reads its operands, computes exactly and writes the result.
 #include "Number.h"
 
-#include "Failure.h"
+#include "DecimalArithmetic.h"
+#include "DecimalFormat.h"
+#include "Failures.h"
+#include "NumberText.h"
+#include "Quotient.h"
 
 namespace qorvevm::number {
+
+namespace {
+
+std::string divided(const Decimal &dividend, const Decimal &divisor)
+{
+    if (divisor.coefficient == 0)
+        failDivisionByZero(dividend.coefficient == 0);
+    if (dividend.coefficient == 0)
+        return "0";
+    const Quotient quotient = divide(dividend, divisor);
+    return quotient.rounded ? writeRounded(quotient.value) : writePlain(quotient.value);
+}
+
+std::string remainderOf(const Decimal &dividend, const Decimal &divisor)
+{
+    if (divisor.coefficient == 0)
+        failDivisionByZero(dividend.coefficient == 0);
+    return writePlain(remainder(dividend, divisor));
+}
+
+} // namespace
 
 std::optional<Operator> operatorOf(std::string_view symbol)
 {
@@ -20,25 +45,45 @@ std::optional<Operator> operatorOf(std::string_view symbol)
     return std::nullopt;
 }
 
-bool isNumber(std::string_view)
+bool isNumber(std::string_view text)
 {
-    throw Failure("Numbers are not built yet");
+    return scanNumber(text).has_value();
 }
-std::string apply(Operator, std::string_view, std::string_view)
+
+std::string apply(Operator op, std::string_view left, std::string_view right)
 {
-    throw Failure("Numbers are not built yet");
+    const Decimal leftValue = parseDecimal(left);
+    const Decimal rightValue = parseDecimal(right);
+    switch (op) {
+    case Operator::Add:
+        return writePlain(add(leftValue, rightValue));
+    case Operator::Subtract:
+        return writePlain(subtract(leftValue, rightValue));
+    case Operator::Multiply:
+        return writePlain(multiply(leftValue, rightValue));
+    case Operator::Divide:
+        return divided(leftValue, rightValue);
+    case Operator::Remainder:
+        return remainderOf(leftValue, rightValue);
+    }
+    return {};
 }
-int compare(std::string_view, std::string_view)
+
+int compare(std::string_view left, std::string_view right)
 {
-    throw Failure("Numbers are not built yet");
+    return compare(parseDecimal(left), parseDecimal(right));
 }
-std::string negate(std::string_view)
+
+std::string negate(std::string_view text)
 {
-    throw Failure("Numbers are not built yet");
+    Decimal value = parseDecimal(text);
+    value.coefficient = -value.coefficient;
+    return writePlain(value);
 }
-std::string normalize(std::string_view)
+
+std::string normalize(std::string_view text)
 {
-    throw Failure("Numbers are not built yet");
+    return writePlain(parseDecimal(text));
 }
 
 } // namespace qorvevm::number

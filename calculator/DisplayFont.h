@@ -1,0 +1,14 @@
+// The display's segment font, built into the program. Registers it with the application;
+// when it cannot be had, the display's family stands for the system's fixed-width font.
+#pragma once
+
+#include <QString>
+
+namespace calculator {
+
+inline const QString DisplayFontFamily = QStringLiteral("DSEG14 Classic");
+
+// Call once after the QApplication exists and before the window is made.
+void registerDisplayFont();
+
+} // namespace calculator

@@ -1,0 +1,60 @@
+// The window's start-up: the form as designed, its frame, the wiring of every click to its
+// handler, and Load. The handlers themselves live in NumberEntry.cpp and Evaluation.cpp.
+#include "FormMain.h"
+
+#include "FixedDialogWindow.h"
+#include "GuardedHandler.h"
+
+#include <utility>
+
+namespace calculator {
+
+FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
+    : QWidget(parent)
+    , engineFactory(std::move(createEngine))
+{
+    ui.setupUi(this);
+    foundations::makeFixedDialogWindow(this);
+    wireClicks();
+    foundations::guarded(this, [this] { FormMain_Load(); });
+}
+
+void FormMain::wireClicks()
+{
+    using Handler = void (FormMain::*)();
+    const std::pair<QPushButton *, Handler> clicks[] = {
+        { ui.CommandClear, &FormMain::CommandClear_Click },
+        { ui.CommandNumber0, &FormMain::CommandNumber0_Click },
+        { ui.CommandNumber1, &FormMain::CommandNumber1_Click },
+        { ui.CommandNumber2, &FormMain::CommandNumber2_Click },
+        { ui.CommandNumber3, &FormMain::CommandNumber3_Click },
+        { ui.CommandNumber4, &FormMain::CommandNumber4_Click },
+        { ui.CommandNumber5, &FormMain::CommandNumber5_Click },
+        { ui.CommandNumber6, &FormMain::CommandNumber6_Click },
+        { ui.CommandNumber7, &FormMain::CommandNumber7_Click },
+        { ui.CommandNumber8, &FormMain::CommandNumber8_Click },
+        { ui.CommandNumber9, &FormMain::CommandNumber9_Click },
+        { ui.CommandDot, &FormMain::CommandDot_Click },
+        { ui.CommandChangeSign, &FormMain::CommandChangeSign_Click },
+        { ui.CommandAdd, &FormMain::CommandAdd_Click },
+        { ui.CommandSubtract, &FormMain::CommandSubtract_Click },
+        { ui.CommandMultiply, &FormMain::CommandMultiply_Click },
+        { ui.CommandDivide, &FormMain::CommandDivide_Click },
+        { ui.CommandModulus, &FormMain::CommandModulus_Click },
+        { ui.CommandResult, &FormMain::CommandResult_Click },
+        { ui.CommandReverse, &FormMain::CommandReverse_Click },
+    };
+    for (const auto &[button, handler] : clicks)
+        foundations::onClick(button, this, handler);
+}
+
+// Clear comes first, so the designed "0123456789" is never seen, even when the engine
+// cannot be had.
+void FormMain::FormMain_Load()
+{
+    CommandClear_Click();
+    Engine = engineFactory();
+    Engine.NewReference(ResultName);
+}
+
+} // namespace calculator

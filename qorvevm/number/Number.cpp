@@ -6,6 +6,7 @@
 #include "Failures.h"
 #include "NumberText.h"
 #include "Quotient.h"
+#include "ShortNumber.h"
 
 namespace qorvevm::number {
 
@@ -52,6 +53,8 @@ bool isNumber(std::string_view text)
 
 std::string apply(Operator op, std::string_view left, std::string_view right)
 {
+    if (std::optional<std::string> result = applyShort(op, left, right))
+        return std::move(*result);
     const Decimal leftValue = parseDecimal(left);
     const Decimal rightValue = parseDecimal(right);
     switch (op) {
@@ -71,11 +74,15 @@ std::string apply(Operator op, std::string_view left, std::string_view right)
 
 int compare(std::string_view left, std::string_view right)
 {
+    if (const std::optional<int> order = compareShort(left, right))
+        return *order;
     return compare(parseDecimal(left), parseDecimal(right));
 }
 
 std::string negate(std::string_view text)
 {
+    if (std::optional<std::string> result = normalizeShort(text, true))
+        return std::move(*result);
     Decimal value = parseDecimal(text);
     value.coefficient = -value.coefficient;
     return writePlain(value);
@@ -83,6 +90,8 @@ std::string negate(std::string_view text)
 
 std::string normalize(std::string_view text)
 {
+    if (std::optional<std::string> result = normalizeShort(text, false))
+        return std::move(*result);
     return writePlain(parseDecimal(text));
 }
 

@@ -34,6 +34,11 @@ const char *symbolOf(Operator op)
     return "?";
 }
 
+void PrintTo(const Calculation &calculation, std::ostream *out)
+{
+    *out << calculation.left << ' ' << symbolOf(calculation.op) << ' ' << calculation.right;
+}
+
 class Arithmetic : public testing::TestWithParam<Calculation> { };
 
 TEST_P(Arithmetic, GivesTheExactText)
@@ -163,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(HalfEvenRounding, Arithmetic,
             "1.0000000000000000000000000000002" },
         Calculation { "NegativeTieRoundsToEven", "-1.00000000000000000000000000000025", divide, "1",
             "-1.0000000000000000000000000000002" },
+        Calculation { "ShortOperandsTieRoundsDownToEven", "1", divide, "70368744177664",
+            "1.4210854715202003717422485351562e-14" },
+        Calculation { "ShortOperandsTieRoundsUpToEven", "3", divide, "70368744177664",
+            "4.2632564145606011152267456054688e-14" },
+        Calculation { "ShortNegativeTieRoundsToEven", "-7", divide, "35184372088832",
+            "-1.9895196601282805204391479492188e-13" },
         Calculation { "JustPastTieRoundsUp", "1.000000000000000000000000000000050001", divide, "1",
             "1.0000000000000000000000000000001" },
         Calculation {

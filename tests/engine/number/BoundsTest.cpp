@@ -47,6 +47,11 @@ struct CheapCase {
     std::size_t leftRepeats = 1; // big operands are made when the case runs, not at start-up
 };
 
+void PrintTo(const CheapCase &call, std::ostream *out)
+{
+    *out << call.name;
+}
+
 class CheapWhenFarOff : public testing::TestWithParam<CheapCase> { };
 
 // The operands are made before the watch starts; the call itself must stay small.

@@ -15,6 +15,11 @@ struct FailureCase {
     std::string message;
 };
 
+void PrintTo(const FailureCase &failure, std::ostream *out)
+{
+    *out << failure.name;
+}
+
 class Failures : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(Failures, SayWhatWentWrong)

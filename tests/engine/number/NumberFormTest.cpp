@@ -14,6 +14,11 @@ struct FormCase {
     bool isNumber;
 };
 
+void PrintTo(const FormCase &form, std::ostream *out)
+{
+    *out << '"' << form.text << '"';
+}
+
 class NumberForm : public testing::TestWithParam<FormCase> { };
 
 TEST_P(NumberForm, IsRecognised)

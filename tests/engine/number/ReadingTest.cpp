@@ -13,6 +13,11 @@ struct Rewrite {
     const char *expected;
 };
 
+void PrintTo(const Rewrite &rewrite, std::ostream *out)
+{
+    *out << '"' << rewrite.text << '"';
+}
+
 class Normalize : public testing::TestWithParam<Rewrite> { };
 
 TEST_P(Normalize, WritesTheCanonicalForm)
@@ -46,6 +51,11 @@ struct Comparison {
     const char *right;
     int order;
 };
+
+void PrintTo(const Comparison &comparison, std::ostream *out)
+{
+    *out << comparison.left << " vs " << comparison.right;
+}
 
 class Compare : public testing::TestWithParam<Comparison> { };
 

@@ -1,0 +1,100 @@
+// The editor over the real engine component, created by its class identity as the program
+// does: statements typed in the window change and read the engine's references.
+#include "EditorHarness.h"
+
+#include <QTest>
+
+using editortest::EditorHarness;
+using editortest::Fields;
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void statementsRunInTheEngine_data();
+    void statementsRunInTheEngine();
+    void unknownReferenceFailsAndTheFormStaysUsable();
+};
+
+struct Statement {
+    QString option;
+    Fields typed;
+};
+Q_DECLARE_METATYPE(Statement)
+
+namespace {
+
+void evaluate(EditorHarness &editor, const Statement &statement)
+{
+    editor.select(statement.option);
+    editor.fill(statement.typed);
+    editor.clickEvaluate();
+}
+
+const QString NewReference = QStringLiteral("OptionNewReferenceStatement");
+const QString GetMember = QStringLiteral("OptionGetMemberStatement");
+const QString EvaluateMember = QStringLiteral("OptionSynchronousMemberEvaluationStatement");
+const QString InvokeMember = QStringLiteral("OptionAsynchronousMemberEvaluationStatement");
+const QString EvaluateString = QStringLiteral("OptionSynchronousStringEvaluationStatement");
+} // namespace
+
+void TestEndToEnd::statementsRunInTheEngine_data()
+{
+    QTest::addColumn<QList<Statement>>("statements");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("a new reference set to 5 reads back as 5") << QList<Statement> {
+        { NewReference, { "x", "", "", "" } }, { EvaluateMember, { "x", "set", "<5>", "x" } },
+        { GetMember, { "x", "value", "", "x" } }
+    } << QStringList { "New reference created", "Evaluation result: <5>", "Member value: <5>" };
+    QTest::newRow("an invoked statement is seen by the next one") << QList<Statement> {
+        { NewReference, { "x", "", "", "" } }, { InvokeMember, { "x", "set", "<7>", "" } },
+        { GetMember, { "x", "value", "", "x" } }
+    } << QStringList { "New reference created", "Statement invocated", "Member value: <7>" };
+    QTest::newRow("a string evaluation reads the object as this")
+        << QList<Statement> { { NewReference, { "x", "", "", "" } },
+               { EvaluateMember, { "x", "set", "<12>", "" } },
+               { EvaluateString, { "x", "", "this + 3", "" } } }
+        << QStringList { "New reference created", "Evaluation result: <12>",
+               "Evaluation result: <15>" };
+}
+
+void TestEndToEnd::statementsRunInTheEngine()
+{
+    QFETCH(QList<Statement>, statements);
+    QFETCH(QStringList, messages);
+
+    EditorHarness editor(foundations::createQorveVM);
+    QVERIFY(editor.open());
+    QCOMPARE(editor.messages().texts(), QStringList {}); // the engine was created
+    for (const Statement &statement : statements)
+        evaluate(editor, statement);
+    QCOMPARE(editor.messages().texts(), messages);
+}
+
+void TestEndToEnd::unknownReferenceFailsAndTheFormStaysUsable()
+{
+    EditorHarness editor(foundations::createQorveVM);
+    QVERIFY(editor.open());
+    QCOMPARE(editor.messages().texts(), QStringList {});
+
+    const Fields unknown { "nobody", "value", "", "r" };
+    evaluate(editor, { GetMember, unknown });
+    const QStringList failure = editor.messages().texts();
+    QCOMPARE(failure.size(), 1);
+    QVERIFY2(failure.constFirst().startsWith(QStringLiteral("ERROR: GetMember failed: ")),
+        qPrintable(QStringLiteral("the failure shows as: ") + failure.constFirst()));
+    QCOMPARE(editor.fields(), unknown);
+    QCOMPARE(editor.selectedOption(), GetMember);
+
+    editor.messages().clear();
+    evaluate(editor, { NewReference, { "nobody", "", "", "" } });
+    evaluate(editor, { GetMember, { "nobody", "value", "", "" } });
+    QCOMPARE(editor.messages().texts(),
+        (QStringList { "New reference created", "ERROR: Result name not indicated" }));
+    editor.messages().clear();
+    evaluate(editor, { GetMember, { "nobody", "value", "", "nobody" } });
+    QCOMPARE(editor.messages().texts(), QStringList { "Member value: <>" });
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_EndToEnd.moc"

@@ -1,0 +1,239 @@
+// The window as designed: every control's kind, container, caption, place, size and tab
+// position, the window's caption, size and frame, and captions that fit their controls.
+#include "EditorHarness.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using editortest::EditorHarness;
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void controlIsAsDesigned_data();
+    void controlIsAsDesigned();
+    void tabOrderIsTheDesignedOne();
+    void windowIsAFixedCentredDialog();
+    void evaluateIsDefaultAndParamsHasNoScrollBars();
+    void captionFitsItsControl_data();
+    void captionFitsItsControl();
+    void oneFontForTheWholeWindow();
+    void windowIconIsDrawn();
+};
+
+namespace {
+struct Control {
+    const char *name;
+    const char *kind;
+    const char *container;
+    const char *caption;
+    QRect geometry;
+};
+
+// Places and sizes in pixels: the designed twips over 15, 200 as 13.
+const Control Controls[] = {
+    { "FrameStatementType", "QGroupBox", "FormMain", "Statement Type", { 8, 8, 585, 73 } },
+    { "OptionNewReferenceStatement", "QRadioButton", "FrameStatementType", "New reference",
+        { 13, 24, 185, 13 } },
+    { "OptionGetMemberStatement", "QRadioButton", "FrameStatementType", "Get member",
+        { 13, 48, 185, 13 } },
+    { "OptionSynchronousMemberEvaluationStatement", "QRadioButton", "FrameStatementType",
+        "Synchronous member evaluation", { 152, 24, 185, 13 } },
+    { "OptionAsynchronousMemberEvaluationStatement", "QRadioButton", "FrameStatementType",
+        "Asynchronous member evaluation", { 152, 48, 185, 13 } },
+    { "OptionSynchronousStringEvaluationStatement", "QRadioButton", "FrameStatementType",
+        "Synchronous string evaluation", { 384, 24, 185, 13 } },
+    { "OptionAsynchronousStringEvaluationStatement", "QRadioButton", "FrameStatementType",
+        "Asynchronous string evaluation", { 384, 48, 185, 13 } },
+    { "FrameData", "QGroupBox", "FormMain", "Data", { 9, 88, 585, 225 } },
+    { "LabelObject", "QLabel", "FrameData", "Object", { 12, 27, 41, 17 } },
+    { "LabelMember", "QLabel", "FrameData", "Member", { 399, 27, 43, 17 } },
+    { "LabelParams", "QLabel", "FrameData", "Params", { 12, 81, 43, 17 } },
+    { "LabelResult", "QLabel", "FrameData", "Result", { 399, 54, 33, 17 } },
+    { "TextObject", "QLineEdit", "FrameData", "", { 54, 21, 338, 46 } },
+    { "TextMember", "QLineEdit", "FrameData", "", { 447, 21, 124, 19 } },
+    { "TextResult", "QLineEdit", "FrameData", "", { 447, 48, 124, 19 } },
+    { "TextParams", "QPlainTextEdit", "FrameData", "", { 54, 75, 517, 140 } },
+    { "CommandClear", "QPushButton", "FormMain", "Clear", { 345, 321, 79, 25 } },
+    { "CommandEvaluate", "QPushButton", "FormMain", "Evaluate", { 429, 321, 79, 25 } },
+    { "CommandExit", "QPushButton", "FormMain", "Exit", { 513, 321, 79, 25 } },
+};
+
+QString captionOf(const QWidget *control)
+{
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+// Where the control draws its caption, by the style in use.
+QRect captionRect(const QWidget *control)
+{
+    QStyle *style = control->style();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    }
+    if (const auto *option = qobject_cast<const QRadioButton *>(control)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        styleOption.text = option->text();
+        return style->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(button);
+        styleOption.text = button->text();
+        return style->subElementRect(QStyle::SE_PushButtonContents, &styleOption, button);
+    }
+    return control->contentsRect();
+}
+} // namespace
+
+void TestLayout::controlIsAsDesigned_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    for (const Control &control : Controls)
+        QTest::newRow(control.name)
+            << control.kind << control.container << control.caption << control.geometry;
+}
+
+void TestLayout::controlIsAsDesigned()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, container);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    const QWidget *control = editor.control(QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(captionOf(control), caption);
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY2(control->isVisible(), "the control is not shown");
+}
+
+// Frames and labels hold their places in the chain; Tab itself is the keyboard test's.
+void TestLayout::tabOrderIsTheDesignedOne()
+{
+    EditorHarness editor;
+    QStringList designed;
+    for (const Control &control : Controls)
+        designed << QString::fromLatin1(control.name);
+
+    QStringList chain;
+    const QWidget *start = editor.control(designed.constFirst());
+    const QWidget *widget = start;
+    do {
+        if (designed.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    QCOMPARE(chain, designed);
+}
+
+void TestLayout::windowIsAFixedCentredDialog()
+{
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    editor::FormMain &form = editor.form();
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Qorve Editor"));
+    QCOMPARE(form.size(), QSize(602, 354));
+    QCOMPARE(form.minimumSize(), QSize(602, 354));
+    QCOMPARE(form.maximumSize(), QSize(602, 354));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), "no close box");
+    QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), "a minimise button");
+    QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), "a maximise button");
+    // The window is placed before it has a frame; the frame then adds its thickness.
+    const QSize frame = (form.frameGeometry().size() - form.size()) / 2;
+    const QPoint offset
+        = form.frameGeometry().center() - form.screen()->availableGeometry().center();
+    QVERIFY2(qAbs(offset.x()) <= frame.width() + 1 && qAbs(offset.y()) <= frame.height() + 1,
+        qPrintable(
+            QStringLiteral("the window is off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestLayout::evaluateIsDefaultAndParamsHasNoScrollBars()
+{
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    QVERIFY2(editor.button(QStringLiteral("CommandEvaluate"))->isDefault(),
+        "Evaluate is not the default button");
+    QVERIFY2(!editor.button(QStringLiteral("CommandClear"))->isDefault(), "Clear is default");
+    QVERIFY2(!editor.button(QStringLiteral("CommandExit"))->isDefault(), "Exit is default");
+    QPlainTextEdit *params = editor.params();
+    QCOMPARE(params->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(params->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void TestLayout::captionFitsItsControl_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Control &control : Controls) {
+        if (*control.caption)
+            QTest::newRow(control.caption) << control.name;
+    }
+}
+
+void TestLayout::captionFitsItsControl()
+{
+    QFETCH(QString, name);
+
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    const QWidget *control = editor.control(name);
+    const QRect room = captionRect(control);
+    const QFontMetrics metrics(control->font());
+    const QSize needed(metrics.horizontalAdvance(captionOf(control)), metrics.height());
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height()
+            && control->rect().contains(room),
+        qPrintable(QStringLiteral("in %1 %2 pt the caption needs %3x%4 px, it has %5x%6 "
+                                  "within %7x%8")
+                       .arg(QFontInfo(control->font()).family())
+                       .arg(QFontInfo(control->font()).pointSizeF())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height())
+                       .arg(control->width())
+                       .arg(control->height())));
+}
+
+void TestLayout::oneFontForTheWholeWindow()
+{
+    EditorHarness editor;
+    const QFont windowFont = editor.form().font();
+    for (const Control &control : Controls) {
+        const QWidget *widget = editor.control(QString::fromLatin1(control.name));
+        QVERIFY2(widget->font() == windowFont,
+            qPrintable(
+                QStringLiteral("%1 draws in %2").arg(control.name, widget->font().toString())));
+    }
+    QCOMPARE(QFontInfo(windowFont).family(), QStringLiteral("Liberation Sans"));
+}
+
+void TestLayout::windowIconIsDrawn()
+{
+    EditorHarness editor;
+    QVERIFY2(!editor.form().windowIcon().pixmap(32).isNull(), "the window has no icon");
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_Layout.moc"

@@ -1,0 +1,309 @@
+// The program reader. Grammar, lowest precedence first:
+//   program    := statement (";" statement)*          empty statements are skipped
+//   statement  := target ":=" expression | expression
+//   target     := name | name "." name                 "this" among the names
+//   expression := join (("==" | "!=" | "<" | "<=" | ">" | ">=") join)*
+//   join       := additive ("&" additive)*
+//   additive   := multiplicative (("+" | "-") multiplicative)*
+//   multiplicative := unary (("*" | "/" | "%") unary)*
+//   unary      := "-" unary | postfix
+//   postfix    := primary ("." name)*                  not after a bare number
+//   primary    := "<" text ">" | number | name | "(" expression ")"
+#include "Compiler.h"
+
+#include "Failure.h"
+#include "Limits.h"
+#include "Text.h"
+
+#include <array>
+
+namespace qorvevm {
+
+namespace {
+
+bool isDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+constexpr std::array ComparisonSymbols = { "==", "!=", "<=", ">=", "<", ">" };
+
+} // namespace
+
+Compiler::Compiler(std::string_view source, std::vector<Instruction> &instructions)
+    : m_source(source)
+    , m_instructions(instructions)
+{
+}
+
+void Compiler::compileProgram()
+{
+    statement();
+    while (accept(";"))
+        statement();
+    skipBlanks();
+    if (!atEnd())
+        failExpected("an operator, \";\" or the end of the program");
+}
+
+void Compiler::statement()
+{
+    skipBlanks();
+    if (atEnd() || m_source[m_position] == ';')
+        return;
+    if (assignment())
+        return;
+    expression();
+    emit(Opcode::EndExpression);
+}
+
+// Reads "name :=" or "name.field :=" ahead; puts the position back when it is neither.
+bool Compiler::assignment()
+{
+    const std::size_t start = m_position;
+    const std::string_view target = nameAt();
+    if (target.empty())
+        return false;
+    const bool namesField = accept(".");
+    skipBlanks();
+    const std::size_t fieldPosition = m_position;
+    const std::string_view field = namesField ? nameAt() : std::string_view {};
+    if ((namesField && field.empty()) || !accept(":=")) {
+        m_position = start;
+        return false;
+    }
+    expression();
+    if (!namesField) {
+        emit(Opcode::AssignName, target);
+        return true;
+    }
+    const Member member = memberOf(field);
+    if (member.kind != MemberKind::Field)
+        fail("\"" + std::string(field) + "\" is a member of every value and cannot be assigned",
+            fieldPosition);
+    emit(Opcode::AssignField, target, member);
+    return true;
+}
+
+void Compiler::expression()
+{
+    join();
+    for (;;) {
+        skipBlanks();
+        const char *found = nullptr;
+        for (const char *symbol : ComparisonSymbols)
+            if (m_source.substr(m_position).starts_with(symbol)) {
+                found = symbol;
+                break;
+            }
+        if (!found)
+            return;
+        m_position += std::string_view(found).size();
+        join();
+        emitCombine(found);
+    }
+}
+
+void Compiler::join()
+{
+    additive();
+    while (accept("&")) {
+        additive();
+        emitCombine("&");
+    }
+}
+
+void Compiler::additive()
+{
+    multiplicative();
+    for (;;) {
+        if (accept("+")) {
+            multiplicative();
+            emitCombine("+");
+        } else if (accept("-")) {
+            multiplicative();
+            emitCombine("-");
+        } else {
+            return;
+        }
+    }
+}
+
+void Compiler::multiplicative()
+{
+    unary();
+    for (;;) {
+        skipBlanks();
+        if (atEnd())
+            return;
+        const std::string_view symbol = m_source.substr(m_position, 1);
+        if (symbol != "*" && symbol != "/" && symbol != "%")
+            return;
+        ++m_position;
+        unary();
+        emitCombine(symbol);
+    }
+}
+
+void Compiler::unary()
+{
+    skipBlanks();
+    if (atEnd() || m_source[m_position] != '-') {
+        postfix();
+        return;
+    }
+    enterNesting();
+    ++m_position;
+    unary();
+    --m_depth;
+    emit(Opcode::Negate);
+}
+
+void Compiler::postfix()
+{
+    if (!primary())
+        return;
+    while (accept(".")) {
+        skipBlanks();
+        const std::size_t position = m_position;
+        const std::string_view name = nameAt();
+        if (name.empty())
+            fail("expected a member name after \".\"", position);
+        Instruction &last = m_instructions.back();
+        // The first member of a name may be one of a reference's fields.
+        if (last.opcode == Opcode::LoadName) {
+            last.opcode = Opcode::LoadMember;
+            last.member = memberOf(name);
+        } else {
+            emit(Opcode::ValueMember, {}, memberOf(name));
+        }
+    }
+}
+
+bool Compiler::primary()
+{
+    skipBlanks();
+    if (atEnd())
+        failExpected("an operand");
+    const char first = m_source[m_position];
+    if (first == '<') {
+        literal();
+        return true;
+    }
+    const bool digitFollows = m_position + 1 < m_source.size() && isDigit(m_source[m_position + 1]);
+    if (isDigit(first) || (first == '.' && digitFollows)) {
+        numberText();
+        return false;
+    }
+    if (first == '(') {
+        enterNesting();
+        ++m_position;
+        expression();
+        if (!accept(")"))
+            failExpected("\")\"");
+        --m_depth;
+        return true;
+    }
+    const std::string_view name = nameAt();
+    if (name.empty())
+        failExpected("an operand");
+    emit(Opcode::LoadName, name);
+    return true;
+}
+
+// Where an operand is expected, "<" opens a literal, which ends at the first ">".
+void Compiler::literal()
+{
+    const std::size_t close = m_source.find('>', m_position + 1);
+    if (close == std::string_view::npos)
+        fail("the literal is not closed with \">\"", m_position);
+    emit(Opcode::PushText, m_source.substr(m_position + 1, close - m_position - 1));
+    m_position = close + 1;
+}
+
+void Compiler::numberText()
+{
+    const std::size_t start = m_position;
+    while (!atEnd() && isDigit(m_source[m_position]))
+        ++m_position;
+    if (!atEnd() && m_source[m_position] == '.') {
+        ++m_position;
+        while (!atEnd() && isDigit(m_source[m_position]))
+            ++m_position;
+    }
+    // An exponent only when digits follow; otherwise the "e" is left to be reported.
+    if (!atEnd() && (m_source[m_position] == 'e' || m_source[m_position] == 'E')) {
+        std::size_t digits = m_position + 1;
+        if (digits < m_source.size() && (m_source[digits] == '+' || m_source[digits] == '-'))
+            ++digits;
+        if (digits < m_source.size() && isDigit(m_source[digits])) {
+            m_position = digits;
+            while (!atEnd() && isDigit(m_source[m_position]))
+                ++m_position;
+        }
+    }
+    emit(Opcode::PushText, m_source.substr(start, m_position - start));
+}
+
+void Compiler::skipBlanks()
+{
+    while (!atEnd() && text::isBlank(m_source[m_position]))
+        ++m_position;
+}
+
+bool Compiler::accept(std::string_view symbol)
+{
+    skipBlanks();
+    if (!m_source.substr(m_position).starts_with(symbol))
+        return false;
+    m_position += symbol.size();
+    return true;
+}
+
+std::string_view Compiler::nameAt()
+{
+    skipBlanks();
+    const std::size_t start = m_position;
+    if (atEnd() || !text::isNameStart(m_source[m_position]))
+        return {};
+    while (!atEnd() && text::isNamePart(m_source[m_position]))
+        ++m_position;
+    return m_source.substr(start, m_position - start);
+}
+
+void Compiler::enterNesting()
+{
+    if (++m_depth > limits::MaximumNestingDepth)
+        fail("the expression is nested more than 256 levels deep", m_position);
+}
+
+void Compiler::emit(Opcode opcode, std::string_view text, Member member)
+{
+    m_instructions.push_back(Instruction { opcode, text, member });
+}
+
+void Compiler::emitCombine(std::string_view symbol)
+{
+    emit(Opcode::Combine, {}, memberOf(symbol));
+}
+
+void Compiler::fail(std::string_view what, std::size_t position) const
+{
+    const std::size_t character = text::characterCount(m_source.substr(0, position)) + 1;
+    throw Failure(
+        "Syntax error at character " + std::to_string(character) + ": " + std::string(what));
+}
+
+void Compiler::failExpected(std::string_view expected) const
+{
+    std::string found = "the end of the program";
+    if (!atEnd()) {
+        std::size_t end = m_position + 1;
+        while (end < m_source.size() && (static_cast<unsigned char>(m_source[end]) & 0xC0) == 0x80)
+            ++end;
+        found = "\"" + std::string(m_source.substr(m_position, end - m_position)) + "\"";
+    }
+    fail("expected " + std::string(expected) + ", found " + found, m_position);
+}
+
+} // namespace qorvevm

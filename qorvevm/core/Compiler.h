@@ -1,0 +1,49 @@
+// The recursive-descent reader of programs: statements, expressions and their precedence,
+// into stack machine instructions. Nesting is counted before each level of recursion.
+#pragma once
+
+#include "Program.h"
+
+#include <string_view>
+#include <vector>
+
+namespace qorvevm {
+
+class Compiler {
+public:
+    Compiler(std::string_view source, std::vector<Instruction> &instructions);
+
+    // The whole program; a Failure with the character position at the first syntax error.
+    void compileProgram();
+
+private:
+    void statement();
+    bool assignment();
+    void expression();
+    void join();
+    void additive();
+    void multiplicative();
+    void unary();
+    void postfix();
+    // True when the operand may be followed by ".member".
+    bool primary();
+    void literal();
+    void numberText();
+
+    void skipBlanks();
+    bool atEnd() const { return m_position >= m_source.size(); }
+    bool accept(std::string_view symbol);
+    std::string_view nameAt();
+    void enterNesting();
+    void emit(Opcode opcode, std::string_view text = {}, Member member = {});
+    void emitCombine(std::string_view symbol);
+    [[noreturn]] void fail(std::string_view what, std::size_t position) const;
+    [[noreturn]] void failExpected(std::string_view expected) const;
+
+    std::string_view m_source;
+    std::vector<Instruction> &m_instructions;
+    std::size_t m_position = 0;
+    int m_depth = 0;
+};
+
+} // namespace qorvevm

@@ -1,0 +1,43 @@
+// The engine's bounds, each with its reason. Number bounds are the number module's.
+#pragma once
+
+#include <cstddef>
+
+namespace qorvevm::limits {
+
+inline constexpr std::size_t Mebibyte = 1024 * 1024;
+
+// One value stays a size a person can still look at in the editor, and a join of two such
+// values stays cheap; "x := x & x" repeated fails after two dozen steps instead of eating memory.
+inline constexpr std::size_t MaximumValueBytes = 16 * Mebibyte;
+
+// A program is typed or pasted by a person; compiled, it takes a few dozen bytes per byte.
+inline constexpr std::size_t MaximumProgramBytes = 1 * Mebibyte;
+
+// Parentheses and unary minus are parsed by recursion; this keeps its stack to a few hundred
+// kilobytes at most, whatever the input.
+inline constexpr int MaximumNestingDepth = 256;
+
+// A name is typed by a person; longer ones are mistakes, and they would bloat every message.
+inline constexpr std::size_t MaximumNameBytes = 255;
+
+// All references, fields and their names together: a few dozen values of the largest size.
+inline constexpr std::size_t MaximumStoreBytes = 256 * Mebibyte;
+
+// What one reference or field costs beyond its texts, so that many tiny entries count too.
+inline constexpr std::size_t EntryOverheadBytes = 64;
+
+// The values alive at once while one statement is evaluated (deeply nested joins would
+// otherwise hold one large intermediate value per level).
+inline constexpr std::size_t MaximumEvaluationBytes = 64 * Mebibyte;
+
+// The work one program may do, counted in bytes read and written (arithmetic weighs more), so
+// that a long program over large values ends within seconds instead of hours.
+inline constexpr std::size_t MaximumWorkUnits = 1024 * Mebibyte;
+
+// Asynchronous statements waiting for the worker: enough for any burst a person can cause,
+// small enough that a runaway caller is told at once instead of filling memory.
+inline constexpr std::size_t MaximumPendingStatements = 10'000;
+inline constexpr std::size_t MaximumPendingBytes = 64 * Mebibyte;
+
+} // namespace qorvevm::limits

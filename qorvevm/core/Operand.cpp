@@ -1,0 +1,26 @@
+// Object and params texts.
+#include "Operand.h"
+
+#include "Failure.h"
+#include "ReferenceStore.h"
+#include "Text.h"
+
+#include <string>
+
+namespace qorvevm {
+
+Operand operandOf(std::string_view text, std::string_view role)
+{
+    if (text.empty())
+        return {};
+    if (const auto value = text::literalValue(text)) {
+        checkValueSize(*value);
+        return { Operand::Kind::Literal, *value };
+    }
+    if (!text::isName(text))
+        throw Failure("The " + std::string(role) + " " + text::quoted(text)
+            + " is neither a literal, written <...>, nor a reference name");
+    return { Operand::Kind::Name, text };
+}
+
+} // namespace qorvevm

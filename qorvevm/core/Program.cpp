@@ -1,0 +1,30 @@
+// Compiling a program text, within the program length bound.
+#include "Program.h"
+
+#include "Compiler.h"
+#include "Failure.h"
+#include "Limits.h"
+
+namespace qorvevm {
+
+Program::Program(Source source)
+    : m_source(source.text)
+{
+}
+
+std::shared_ptr<const Program> Program::compile(std::string_view source)
+{
+    if (source.size() > limits::MaximumProgramBytes)
+        throw Failure("The program is longer than the limit of 1 MiB");
+    auto program = std::make_shared<Program>(Source { source });
+    Compiler(program->m_source, program->m_instructions).compileProgram();
+    program->m_instructions.shrink_to_fit();
+    return program;
+}
+
+std::size_t Program::memoryBytes() const
+{
+    return sizeof(Program) + m_source.capacity() + m_instructions.capacity() * sizeof(Instruction);
+}
+
+} // namespace qorvevm

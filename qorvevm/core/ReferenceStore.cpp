@@ -1,0 +1,83 @@
+// The reference store and its size accounting.
+#include "ReferenceStore.h"
+
+#include "Failure.h"
+#include "Limits.h"
+#include "Text.h"
+
+namespace qorvevm {
+
+void checkReferenceName(std::string_view name)
+{
+    if (name.empty())
+        throw Failure("The reference name is empty");
+    if (name.size() > limits::MaximumNameBytes)
+        throw Failure("The reference name " + text::quoted(name)
+            + " is longer than the limit of 255 characters");
+    if (!text::isName(name))
+        throw Failure(text::quoted(name)
+            + " is not a valid reference name: use letters, digits and \"_\", not "
+              "starting with a digit");
+    // Inside a program "this" is the object's value, so a reference of that name could never
+    // be reached there.
+    if (name == "this")
+        throw Failure("\"this\" is a reserved word and cannot name a reference");
+}
+
+void checkValueSize(std::string_view value)
+{
+    if (value.size() > limits::MaximumValueBytes)
+        throw Failure("The value is longer than the limit of 16 MiB");
+}
+
+Reference *ReferenceStore::find(std::string_view name)
+{
+    const auto found = m_references.find(name);
+    return found == m_references.end() ? nullptr : &found->second;
+}
+
+void ReferenceStore::create(std::string_view name)
+{
+    checkReferenceName(name);
+    if (name == BuiltinReferenceName || m_references.contains(name))
+        throw Failure("A reference named " + text::quoted(name) + " already exists");
+    reserveBytes(0, name.size() + limits::EntryOverheadBytes);
+    m_references.emplace(std::string(name), Reference {});
+}
+
+void ReferenceStore::setValue(Reference &reference, std::string_view value)
+{
+    checkValueSize(value);
+    reserveBytes(reference.value.size(), value.size());
+    // assign copes with a value that is a view into the reference's own text
+    reference.value.assign(value.data(), value.size());
+}
+
+void ReferenceStore::setField(Reference &reference, std::string_view field, std::string_view value)
+{
+    checkValueSize(value);
+    const auto found = reference.fields.find(field);
+    if (found != reference.fields.end()) {
+        reserveBytes(found->second.size(), value.size());
+        found->second.assign(value.data(), value.size());
+        return;
+    }
+    reserveBytes(0, field.size() + value.size() + limits::EntryOverheadBytes);
+    reference.fields.emplace(std::string(field), std::string(value));
+}
+
+const std::string *ReferenceStore::field(const Reference &reference, std::string_view field)
+{
+    const auto found = reference.fields.find(field);
+    return found == reference.fields.end() ? nullptr : &found->second;
+}
+
+void ReferenceStore::reserveBytes(std::size_t oldBytes, std::size_t newBytes)
+{
+    const std::size_t total = m_bytes - oldBytes + newBytes;
+    if (total > limits::MaximumStoreBytes)
+        throw Failure("The references would hold more than the limit of 256 MiB of text");
+    m_bytes = total;
+}
+
+} // namespace qorvevm

@@ -1,0 +1,59 @@
+// The engine's references: each a value and named fields, all within the store's size bound.
+// It checks names and sizes; what the members mean is the interpreter's.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace qorvevm {
+
+// Lets the maps be searched with a string_view, without building a std::string per lookup.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept
+    {
+        return std::hash<std::string_view> {}(text);
+    }
+};
+
+using FieldMap = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+struct Reference {
+    std::string value;
+    FieldMap fields;
+};
+
+class ReferenceStore {
+public:
+    // Nullptr when no reference has this name.
+    Reference *find(std::string_view name);
+
+    // A new reference with the empty value; a Failure for a bad name or one in use.
+    void create(std::string_view name);
+
+    void setValue(Reference &reference, std::string_view value);
+    void setField(Reference &reference, std::string_view field, std::string_view value);
+
+    // Nullptr when the field was never set.
+    static const std::string *field(const Reference &reference, std::string_view field);
+
+private:
+    void reserveBytes(std::size_t oldBytes, std::size_t newBytes);
+
+    std::unordered_map<std::string, Reference, TextHash, std::equal_to<>> m_references;
+    std::size_t m_bytes = 0;
+};
+
+// The name of the engine's own reference, with its members pending, failures and lasterror.
+inline constexpr std::string_view BuiltinReferenceName = "Qorve";
+
+// A Failure for a value past the size bound.
+void checkValueSize(std::string_view value);
+
+// A Failure for a text that cannot name a reference, saying why.
+void checkReferenceName(std::string_view name);
+
+} // namespace qorvevm

@@ -1,0 +1,84 @@
+// The worker thread and its queue.
+#include "StatementQueue.h"
+
+#include "Failure.h"
+#include "Limits.h"
+
+#include <string>
+
+namespace qorvevm {
+
+StatementQueue::StatementQueue()
+    : m_worker([this] { work(); })
+{
+}
+
+StatementQueue::~StatementQueue()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_endedCount += m_statements.size();
+        m_statements.clear();
+        m_bytes = 0;
+    }
+    m_pushed.notify_all();
+    m_ended.notify_all();
+    m_worker.join();
+}
+
+void StatementQueue::push(std::function<void()> statement, std::size_t bytes)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_statements.size() >= limits::MaximumPendingStatements)
+            throw Failure(
+                "The statement was not queued: " + std::to_string(limits::MaximumPendingStatements)
+                + " statements are already waiting to run");
+        if (m_bytes + bytes > limits::MaximumPendingBytes)
+            throw Failure("The statement was not queued: the statements waiting to run already "
+                          "hold close to the limit of 64 MiB");
+        m_statements.push_back(Queued { std::move(statement), bytes });
+        m_bytes += bytes;
+        ++m_pushedCount;
+    }
+    m_pushed.notify_one();
+}
+
+void StatementQueue::waitUntilIdle()
+{
+    std::unique_lock lock(m_mutex);
+    const std::uint64_t target = m_pushedCount;
+    m_ended.wait(lock, [&] { return m_endedCount >= target; });
+}
+
+std::size_t StatementQueue::waiting() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_statements.size();
+}
+
+void StatementQueue::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_pushed.wait(lock, [&] { return m_stopping || !m_statements.empty(); });
+        if (m_stopping)
+            return;
+        Queued next = std::move(m_statements.front());
+        m_statements.pop_front();
+        m_bytes -= next.bytes;
+        lock.unlock();
+        // The statement reports its own failures; the queue only has to stay alive.
+        try {
+            next.statement();
+        } catch (...) {
+        }
+        next.statement = nullptr;
+        lock.lock();
+        ++m_endedCount;
+        m_ended.notify_all();
+    }
+}
+
+} // namespace qorvevm

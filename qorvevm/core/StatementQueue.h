@@ -1,0 +1,52 @@
+// The asynchronous statements: a queue run in order by one worker thread, within the bounds
+// on pending statements. It knows nothing of what a statement does.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace qorvevm {
+
+class StatementQueue {
+public:
+    StatementQueue();
+    // Lets the running statement end, drops the waiting ones and joins the worker.
+    ~StatementQueue();
+
+    StatementQueue(const StatementQueue &) = delete;
+    StatementQueue &operator=(const StatementQueue &) = delete;
+
+    // Queues the statement, which holds about this many bytes; a Failure when the queue is full.
+    void push(std::function<void()> statement, std::size_t bytes);
+
+    // Returns once every statement pushed before the call has ended.
+    void waitUntilIdle();
+
+    // Statements pushed and not yet started.
+    std::size_t waiting() const;
+
+private:
+    struct Queued {
+        std::function<void()> statement;
+        std::size_t bytes;
+    };
+
+    void work();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_pushed;
+    std::condition_variable m_ended;
+    std::deque<Queued> m_statements;
+    std::size_t m_bytes = 0;
+    std::uint64_t m_pushedCount = 0;
+    std::uint64_t m_endedCount = 0;
+    bool m_stopping = false;
+    std::thread m_worker; // last: it starts once everything above exists
+};
+
+} // namespace qorvevm

@@ -1,0 +1,37 @@
+// The text rules of the language: literals, names, characters and the text members' work.
+// It knows nothing of references or numbers.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qorvevm::text {
+
+// The value of a literal "<...>", or nullopt when the text is not one.
+std::optional<std::string_view> literalValue(std::string_view text);
+
+// "<" + value + ">".
+std::string literal(std::string_view value);
+
+// Letters, digits and "_", not starting with a digit; ASCII letters only, so a name reads the
+// same on every keyboard and in every message.
+bool isName(std::string_view text);
+bool isNameStart(char character);
+bool isNamePart(char character);
+
+// Blanks as trim and the program reader see them: spaces, tabs and line breaks.
+bool isBlank(char character);
+
+// Unicode code points of UTF-8 text (bytes that do not continue a sequence).
+std::size_t characterCount(std::string_view text);
+
+std::string upper(std::string_view text);
+std::string lower(std::string_view text);
+std::string_view trim(std::string_view text);
+
+// A text quoted for a message, shortened when long so that a message stays readable.
+std::string quoted(std::string_view text);
+
+} // namespace qorvevm::text

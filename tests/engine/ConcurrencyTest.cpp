@@ -1,0 +1,80 @@
+// The worker thread under load: thousands of invoked statements interleaved with synchronous
+// reads, from two client threads at once. Every read must see all the invocations made before
+// it, nothing may be lost, and destroying a busy engine must return promptly.
+#include "Machine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr int Rounds = 20000;
+
+// One client: its own counter and log, changed by invocations, read back synchronously.
+void runClient(qorvevm::Machine &machine, const std::string &counter, std::string &problem)
+{
+    for (int round = 1; round <= Rounds && problem.empty(); ++round) {
+        if (round % 2 == 0)
+            machine.invokeString(
+                counter, "this := this + 1; this.last := " + std::to_string(round));
+        else
+            machine.invokeMember(counter, "set", "<" + std::to_string(round) + ">");
+        if (round % 7 != 0)
+            continue;
+        const std::string expected = "<" + std::to_string(round) + ">";
+        const std::string value = machine.getMember(counter, "value", "");
+        if (value != expected)
+            problem = counter + " after round " + std::to_string(round) + " read " + value
+                + " instead of " + expected;
+    }
+}
+
+TEST(EngineConcurrency, SynchronousReadsSeeEveryEarlierInvocation)
+{
+    qorvevm::Machine machine;
+    machine.newReference("first");
+    machine.newReference("second");
+    machine.evaluateMember("first", "last", "<0>", "");
+    machine.evaluateMember("second", "last", "<0>", "");
+    std::string firstProblem;
+    std::string secondProblem;
+    std::thread other([&] { runClient(machine, "second", secondProblem); });
+    runClient(machine, "first", firstProblem);
+    other.join();
+    EXPECT_EQ(firstProblem, "");
+    EXPECT_EQ(secondProblem, "");
+    const std::string last = "<" + std::to_string(Rounds) + ">";
+    EXPECT_EQ(machine.getMember("first", "value", ""), last);
+    EXPECT_EQ(machine.getMember("second", "last", ""), last);
+    EXPECT_EQ(machine.getMember("Qorve", "failures", ""), "<0>");
+    EXPECT_EQ(machine.getMember("Qorve", "pending", ""), "<0>");
+}
+
+TEST(EngineConcurrency, EveryInvokedStatementRunsExactlyOnce)
+{
+    qorvevm::Machine machine;
+    machine.newReference("count");
+    machine.evaluateMember("count", "set", "<0>", "");
+    for (int round = 0; round < Rounds; ++round)
+        machine.invokeString("", "count := count + 1");
+    EXPECT_EQ(machine.evaluateString("", "count", ""), "<" + std::to_string(Rounds) + ">");
+}
+
+TEST(EngineConcurrency, DestroyingABusyEngineReturnsPromptly)
+{
+    auto machine = std::make_unique<qorvevm::Machine>();
+    machine->newReference("text");
+    machine->evaluateMember("text", "set", "<" + std::string(1 << 20, 'a') + ">", "");
+    for (int round = 0; round < 5000; ++round)
+        machine->invokeString("", "text := text.upper.lower");
+    const auto start = std::chrono::steady_clock::now();
+    machine.reset();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    // a hang guard only: the running statement ends and the rest are dropped
+    EXPECT_LT(elapsed, std::chrono::seconds(5));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// The engine's bounds: each input past one fails with a message that names it, at once and
+// without a crash, a hang or memory out of proportion to the input.
+#include "Limits.h"
+#include "Machine.h"
+#include "Outcome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enginetest::Outcome;
+using qorvevm::limits::Mebibyte;
+
+std::string repeated(std::string_view piece, std::size_t count)
+{
+    std::string result;
+    result.reserve(piece.size() * count);
+    for (std::size_t index = 0; index < count; ++index)
+        result += piece;
+    return result;
+}
+
+struct BoundCase {
+    std::string name;
+    friend void PrintTo(const BoundCase &row, std::ostream *out) { *out << row.name; }
+    std::string program;
+    Outcome expected;
+};
+
+// x holds 8 MiB, so that a few steps reach each bound.
+class ProgramBounds : public testing::TestWithParam<BoundCase> {
+protected:
+    ProgramBounds()
+    {
+        machine.newReference("x");
+        machine.newReference("y");
+        machine.evaluateMember("x", "set", "<" + std::string(8 * Mebibyte, 'a') + ">", "");
+    }
+
+    qorvevm::Machine machine;
+};
+
+TEST_P(ProgramBounds, FailsCleanly)
+{
+    const BoundCase &row = GetParam();
+    const Outcome actual
+        = enginetest::outcomeOf([&] { return machine.evaluateString("", row.program, ""); });
+    EXPECT_TRUE(enginetest::matches(row.expected, actual))
+        << "program of " << row.program.size() << " bytes";
+}
+
+const std::string NestedTooDeep = "Syntax error at character 257: the expression is nested more "
+                                  "than 256 levels deep";
+
+INSTANTIATE_TEST_SUITE_P(Bounds, ProgramBounds,
+    testing::Values(BoundCase { "a million opening parentheses", repeated("(", 1'000'000),
+                        Outcome::failure(NestedTooDeep) },
+        BoundCase {
+            "a million minus signs", repeated("-", 1'000'000), Outcome::failure(NestedTooDeep) },
+        BoundCase { "256 levels are allowed", repeated("(", 256) + "1" + repeated(")", 256),
+            Outcome::answer("<1>") },
+        BoundCase { "a long chain is not nesting", "0" + repeated(" + 1", 100'000),
+            Outcome::answer("<100000>") },
+        BoundCase { "a program past 1 MiB", repeated(" ", Mebibyte + 1),
+            Outcome::failure("The program is longer than the limit of 1 MiB") },
+        BoundCase { "doubling a text sixty times", "y := <ab>" + repeated("; y := y & y", 60),
+            Outcome::failure("The joined text would be longer than the limit of 16 MiB") },
+        BoundCase { "nested joins holding large values",
+            repeated("x & (", 20) + "1" + repeated(")", 20),
+            Outcome::failure("The program would hold more than the limit of 64 MiB of "
+                             "values at once") },
+        BoundCase { "a program doing too much work", repeated("y := x.upper; ", 200),
+            Outcome::failure("The program does more work than the limit allows, and was "
+                             "stopped") },
+        BoundCase {
+            "a number past the exponent bound", "1e999999999 + 1", Outcome::failure("exponent") }),
+    enginetest::nameOf<BoundCase>);
+
+TEST(ValueBounds, LiteralPastTheValueBoundFails)
+{
+    qorvevm::Machine machine;
+    const std::string tooLong = "<" + std::string(16 * Mebibyte + 1, 'a') + ">";
+    EXPECT_TRUE(enginetest::matches(Outcome::failure("longer than the limit of 16 MiB"),
+        enginetest::outcomeOf([&] { return machine.evaluateMember(tooLong, "length", "", ""); })));
+}
+
+TEST(ValueBounds, JoinPastTheValueBoundFailsBeforeBuilding)
+{
+    qorvevm::Machine machine;
+    const std::string large = "<" + std::string(16 * Mebibyte, 'a') + ">";
+    EXPECT_EQ(machine.evaluateMember(large, "length", "", ""), "<16777216>");
+    EXPECT_TRUE(enginetest::matches(
+        Outcome::failure("The joined text would be longer than the limit of 16 MiB"),
+        enginetest::outcomeOf([&] { return machine.evaluateMember(large, "&", "<a>", ""); })));
+}
+
+TEST(StoreBounds, ReferencesHoldAtMost256MiB)
+{
+    qorvevm::Machine machine;
+    const std::string large = "<" + std::string(16 * Mebibyte, 'a') + ">";
+    Outcome last;
+    for (int index = 0; index < 20 && !last.failed; ++index) {
+        const std::string name = "r" + std::to_string(index);
+        machine.newReference(name);
+        last
+            = enginetest::outcomeOf([&] { return machine.evaluateMember(name, "set", large, ""); });
+    }
+    EXPECT_TRUE(enginetest::matches(
+        Outcome::failure("The references would hold more than the limit of 256 MiB of text"),
+        last));
+    EXPECT_EQ(machine.evaluateString("", "r0.length", ""), "<16777216>")
+        << "what was stored before the bound stays";
+}
+
+} // namespace

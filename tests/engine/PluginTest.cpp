@@ -1,0 +1,229 @@
+// The engine as the programs get it: the plugin found by class identity, QString texts in and
+// out, statuses and messages across the interface.
+#include "Engine.h"
+#include "QorveVMClassId.h"
+#include "RuntimeError.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace {
+
+const QString ResultName = QStringLiteral("QorveCalculatorResult");
+
+std::string text(const QString &value)
+{
+    return value.toStdString();
+}
+
+std::string caseName(const char *description)
+{
+    std::string name;
+    for (const char *character = description; *character; ++character)
+        name += std::isalnum(static_cast<unsigned char>(*character)) ? *character : '_';
+    return name;
+}
+
+class PluginFixture {
+protected:
+    PluginFixture()
+        : engine(foundations::Engine::create(foundations::QorveVMClassId))
+    {
+    }
+
+    // The answer, or "failure: " and the message.
+    template <typename Call> QString outcome(Call &&call)
+    {
+        try {
+            return call();
+        } catch (const foundations::RuntimeError &error) {
+            return QStringLiteral("failure: ") + error.message();
+        }
+    }
+
+    foundations::Engine engine;
+};
+
+struct CalculationCase {
+    const char *name;
+    const char *object;
+    const char *member;
+    const char *params;
+    const char *expected; // an answer, or "failure: " and the message
+};
+
+class Calculation : public PluginFixture, public testing::TestWithParam<CalculationCase> {
+protected:
+    Calculation() { engine.NewReference(ResultName); }
+};
+
+TEST_P(Calculation, AnswersAsTheCalculatorSendsIt)
+{
+    const CalculationCase &row = GetParam();
+    const QString actual = outcome([&] {
+        return engine.EvaluateMember(QString::fromUtf8(row.object), QString::fromUtf8(row.member),
+            QString::fromUtf8(row.params), ResultName);
+    });
+    EXPECT_EQ(text(actual), row.expected) << row.object << " " << row.member << " " << row.params;
+    if (!actual.startsWith(QStringLiteral("failure: "))) {
+        EXPECT_EQ(engine.GetMember(ResultName, QStringLiteral("value"), QString()), actual)
+            << "the result reference keeps the answer";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculator, Calculation,
+    testing::Values(CalculationCase { "addition", "<12>", "<+>", "<3>", "<15>" },
+        CalculationCase { "decimal addition is exact", "<0.1>", "<+>", "<0.2>", "<0.3>" },
+        CalculationCase { "a third", "<1>", "</>", "<3>", "<0.33333333333333333333333333333333>" },
+        CalculationCase { "two thirds round half to even", "<2>", "</>", "<3>",
+            "<0.66666666666666666666666666666667>" },
+        CalculationCase { "an eighth ends", "<1>", "</>", "<8>", "<0.125>" },
+        CalculationCase { "a trailing point", "<5.>", "<*>", "<2>", "<10>" },
+        CalculationCase { "negative decimals", "<-12.57>", "<+>", "<3.2>", "<-9.37>" },
+        CalculationCase { "decimal remainder", "<7.5>", "<%>", "<2>", "<1.5>" },
+        CalculationCase { "remainder follows the divisor's sign", "<-7>", "<%>", "<3>", "<2>" },
+        CalculationCase { "equals shows the number", "<>", "<>", "<12>", "<12>" },
+        CalculationCase { "equals shows zero", "<>", "<>", "<0>", "<0>" },
+        CalculationCase { "trailing zeros go", "<1.50>", "<+>", "<1>", "<2.5>" },
+        CalculationCase { "no negative zero", "<0.5>", "<->", "<0.5>", "<0>" },
+        CalculationCase {
+            "division by zero", "<5>", "</>", "<0>", "failure: Cannot divide by zero" },
+        CalculationCase { "zero by zero", "<0>", "</>", "<0>", "failure: Result is undefined" },
+        CalculationCase {
+            "a text is quoted", "<abc>", "<+>", "<1>", "failure: \"abc\" is not a number" },
+        CalculationCase {
+            "an empty operand", "<5>", "<+>", "<>", "failure: The empty text is not a number" }),
+    [](const testing::TestParamInfo<CalculationCase> &info) { return caseName(info.param.name); });
+
+struct StatementCase {
+    const char *name;
+    const char *operation; // "GetMember", "EvaluateMember" or "EvaluateString"
+    const char *object;
+    const char *member;
+    const char *params;
+    const char *expected;
+};
+
+// x holds "héllo" with the field color "red".
+class Statement : public PluginFixture, public testing::TestWithParam<StatementCase> {
+protected:
+    Statement()
+    {
+        engine.NewReference(QStringLiteral("x"));
+        engine.NewReference(QStringLiteral("r"));
+        engine.EvaluateMember(
+            QStringLiteral("x"), QStringLiteral("set"), QStringLiteral("<h\u00e9llo>"), QString());
+        engine.EvaluateMember(
+            QStringLiteral("x"), QStringLiteral("color"), QStringLiteral("<red>"), QString());
+    }
+
+    QString run(const StatementCase &row)
+    {
+        const QString object = QString::fromUtf8(row.object);
+        const QString member = QString::fromUtf8(row.member);
+        const QString params = QString::fromUtf8(row.params);
+        const std::string operation = row.operation;
+        if (operation == "GetMember")
+            return engine.GetMember(object, member, QStringLiteral("r"));
+        if (operation == "EvaluateMember")
+            return engine.EvaluateMember(object, member, params, QStringLiteral("r"));
+        return engine.EvaluateString(object, params, QStringLiteral("r"));
+    }
+};
+
+TEST_P(Statement, AnswersThroughTheInterface)
+{
+    const StatementCase &row = GetParam();
+    EXPECT_EQ(text(outcome([&] { return run(row); })), row.expected)
+        << row.operation << " " << row.object << " " << row.member << " " << row.params;
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, Statement,
+    testing::Values(
+        StatementCase { "length counts characters", "GetMember", "x", "length", "", "<5>" },
+        StatementCase { "upper beyond ASCII", "GetMember", "x", "upper", "", "<H\xC3\x89LLO>" },
+        StatementCase { "a field", "GetMember", "x", "color", "", "<red>" },
+        StatementCase { "join keeps the text", "EvaluateMember", "x", "&", "<\xE2\x82\xAC>",
+            "<h\xC3\xA9llo\xE2\x82\xAC>" },
+        StatementCase { "a comparison", "EvaluateMember", "<10>", ">", "<9>", "<true>" },
+        StatementCase {
+            "a program", "EvaluateString", "x", "", "this.length * 2 & color", "<10red>" },
+        StatementCase {
+            "a program ending in an assignment", "EvaluateString", "", "", "x := <a>", "" },
+        StatementCase { "a syntax error with its position", "EvaluateString", "", "", "1 + * 2",
+            "failure: Syntax error at character 5: expected an operand, found \"*\"" },
+        StatementCase { "an unknown member of a value", "GetMember", "<abc>", "size", "",
+            "failure: The value \"abc\" has no member \"size\"" },
+        StatementCase { "an unknown reference is named", "GetMember", "nobody", "value", "",
+            "failure: There is no reference named \"nobody\"" }),
+    [](const testing::TestParamInfo<StatementCase> &info) { return caseName(info.param.name); });
+
+class PluginTest : public PluginFixture, public testing::Test { };
+
+TEST_F(PluginTest, VersionNamesTheEngine)
+{
+    EXPECT_EQ(text(engine.Version()), "QorveVM 1.0.0");
+}
+
+TEST_F(PluginTest, EditorSetsAndReadsAReference)
+{
+    engine.NewReference(QStringLiteral("x"));
+    EXPECT_EQ(text(engine.EvaluateMember(QStringLiteral("x"), QStringLiteral("set"),
+                  QStringLiteral("<5>"), QStringLiteral("x"))),
+        "<5>");
+    EXPECT_EQ(
+        text(engine.GetMember(QStringLiteral("x"), QStringLiteral("value"), QStringLiteral("x"))),
+        "<5>");
+}
+
+TEST_F(PluginTest, FailureComesBackAsAFailingStatusWithItsMessage)
+{
+    try {
+        engine.NewReference(QStringLiteral("1x"));
+        FAIL() << "a bad reference name was accepted";
+    } catch (const foundations::RuntimeError &error) {
+        EXPECT_LT(error.status(), 0);
+        EXPECT_EQ(error.operation(), QStringLiteral("NewReference"));
+        EXPECT_TRUE(
+            error.message().startsWith(QStringLiteral("\"1x\" is not a valid reference name")))
+            << text(error.message());
+    }
+}
+
+TEST_F(PluginTest, InvokedStatementsAreSeenByTheNextOperation)
+{
+    engine.NewReference(QStringLiteral("total"));
+    engine.InvokeMember(QStringLiteral("total"), QStringLiteral("set"), QStringLiteral("<1>"));
+    engine.InvokeString(QStringLiteral("total"), QStringLiteral("this := this + 41"));
+    engine.InvokeString(QString(), QStringLiteral("1 / 0"));
+    EXPECT_EQ(text(engine.GetMember(QStringLiteral("total"), QStringLiteral("value"), QString())),
+        "<42>");
+    EXPECT_EQ(
+        text(engine.GetMember(QStringLiteral("Qorve"), QStringLiteral("failures"), QString())),
+        "<1>");
+    EXPECT_EQ(
+        text(engine.GetMember(QStringLiteral("Qorve"), QStringLiteral("lasterror"), QString())),
+        "<Cannot divide by zero>");
+}
+
+TEST_F(PluginTest, MalformedInvocationFailsAtOnce)
+{
+    EXPECT_EQ(text(outcome([&] {
+        engine.InvokeString(QString(), QStringLiteral("(1"));
+        return QString();
+    })),
+        "failure: Syntax error at character 3: expected \")\", found the end of the program");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The plugin is found beside the test program, which needs the application object.
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,97 @@
+// Figures for the number module: huge multiplications against bare GMP, a long division, and
+// the small calculations a calculator makes all day.
+#include "Number.h"
+#include "RandomDigits.h"
+
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+#include <map>
+
+namespace {
+
+using qorvevm::number::apply;
+using qorvevm::number::Operator;
+
+struct Operands {
+    std::string left;
+    std::string right;
+};
+
+const Operands &operandsOf(std::size_t digits)
+{
+    static std::map<std::size_t, Operands> made;
+    auto found = made.find(digits);
+    if (found == made.end())
+        found = made.emplace(digits, Operands { randomDigits(digits, 1), randomDigits(digits, 2) })
+                    .first;
+    return found->second;
+}
+
+void MultiplyThroughApply(benchmark::State &state)
+{
+    const Operands &operands = operandsOf(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(Operator::Multiply, operands.left, operands.right));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(MultiplyThroughApply)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
+// The yardstick: what GMP alone needs to read, multiply and write the same operands.
+void MultiplyWithBareGmp(benchmark::State &state)
+{
+    const Operands &operands = operandsOf(static_cast<std::size_t>(state.range(0)));
+    mpz_t left, right, product;
+    mpz_inits(left, right, product, nullptr);
+    std::string text(2 * operands.left.size() + 2, '\0');
+    for (auto _ : state) {
+        mpz_set_str(left, operands.left.c_str(), 10);
+        mpz_set_str(right, operands.right.c_str(), 10);
+        mpz_mul(product, left, right);
+        benchmark::DoNotOptimize(mpz_get_str(text.data(), 10, product));
+    }
+    mpz_clears(left, right, product, nullptr);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(MultiplyWithBareGmp)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
+void DivideLongByHalfAsLong(benchmark::State &state)
+{
+    const std::string dividend = randomDigits(100'000, 3);
+    const std::string divisor = randomDigits(50'000, 4);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(Operator::Divide, dividend, divisor));
+}
+BENCHMARK(DivideLongByHalfAsLong)->Unit(benchmark::kMillisecond);
+
+void SmallCalculation(benchmark::State &state, Operator op, const char *left, const char *right)
+{
+    const std::string leftText = left;
+    const std::string rightText = right;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(op, leftText, rightText));
+}
+BENCHMARK_CAPTURE(SmallCalculation, IntegerSum, Operator::Add, "12", "3");
+BENCHMARK_CAPTURE(SmallCalculation, DecimalSum, Operator::Add, "-12.57", "3.2");
+BENCHMARK_CAPTURE(SmallCalculation, DecimalProduct, Operator::Multiply, "1234.5", "-0.25");
+BENCHMARK_CAPTURE(SmallCalculation, DecimalRemainder, Operator::Remainder, "7.5", "2");
+BENCHMARK_CAPTURE(SmallCalculation, ExactQuotient, Operator::Divide, "1", "8");
+BENCHMARK_CAPTURE(SmallCalculation, RoundedQuotient, Operator::Divide, "1", "3");
+BENCHMARK_CAPTURE(SmallCalculation, ENotationOperand, Operator::Multiply,
+    "3.3333333333333333333333333333333e+49", "3");
+
+void SmallComparison(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qorvevm::number::compare("12.5", "3"));
+}
+BENCHMARK(SmallComparison);
+
+} // namespace

@@ -45,14 +45,17 @@ const QHash<QString, QString> &buttonOfCaption()
 }
 } // namespace
 
+QString describe(const CalculatorState &state)
+{
+    return QStringLiteral("display %1, FirstOperand %2, OperatorSymbol %3, SecondOperand %4, "
+                          "NewNumber %5, DecimalPoint %6")
+        .arg(shown(state.display), shown(state.firstOperand), shown(state.operatorSymbol),
+            shown(state.secondOperand), flag(state.newNumber), flag(state.decimalPoint));
+}
+
 char *toString(const CalculatorState &state)
 {
-    const QString text
-        = QStringLiteral("display %1, FirstOperand %2, OperatorSymbol %3, "
-                         "SecondOperand %4, NewNumber %5, DecimalPoint %6")
-              .arg(shown(state.display), shown(state.firstOperand), shown(state.operatorSymbol),
-                  shown(state.secondOperand), flag(state.newNumber), flag(state.decimalPoint));
-    return qstrdup(text.toUtf8().constData());
+    return qstrdup(describe(state).toUtf8().constData());
 }
 
 CalculatorState FormMainProbe::state(const FormMain &form)

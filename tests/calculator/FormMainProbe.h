@@ -19,7 +19,8 @@ struct CalculatorState {
     bool operator==(const CalculatorState &) const = default;
 };
 
-// For QCOMPARE, so a failure shows both states in full.
+// The state in words; toString gives it to QCOMPARE, so a failure shows both states in full.
+QString describe(const CalculatorState &state);
 char *toString(const CalculatorState &state);
 
 class FormMainProbe {

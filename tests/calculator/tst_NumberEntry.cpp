@@ -50,8 +50,7 @@ void NumberEntryTest::workedExample()
         QVERIFY(calculator.press(QLatin1String(step.key)));
         QVERIFY2(calculator.state() == step.after,
             qPrintable(QStringLiteral("after%1: %2 instead of %3")
-                           .arg(typed, QString::fromUtf8(toString(calculator.state())),
-                               QString::fromUtf8(toString(step.after)))));
+                           .arg(typed, describe(calculator.state()), describe(step.after))));
     }
 }
 

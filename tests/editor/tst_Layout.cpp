@@ -15,7 +15,6 @@ class TestLayout : public QObject {
 private slots:
     void controlIsAsDesigned_data();
     void controlIsAsDesigned();
-    void tabOrderIsTheDesignedOne();
     void windowIsAFixedCentredDialog();
     void evaluateIsDefaultAndParamsHasNoScrollBars();
     void captionFitsItsControl_data();
@@ -31,35 +30,36 @@ struct Control {
     const char *container;
     const char *caption;
     QRect geometry;
+    int tab;
 };
 
-// Places and sizes in pixels: the designed twips over 15, 200 as 13.
+// Places and sizes in pixels: the designed twips over 15, 200 as 13; then the tab index.
 const Control Controls[] = {
-    { "FrameStatementType", "QGroupBox", "FormMain", "Statement Type", { 8, 8, 585, 73 } },
+    { "FrameStatementType", "QGroupBox", "FormMain", "Statement Type", { 8, 8, 585, 73 }, 0 },
     { "OptionNewReferenceStatement", "QRadioButton", "FrameStatementType", "New reference",
-        { 13, 24, 185, 13 } },
+        { 13, 24, 185, 13 }, 1 },
     { "OptionGetMemberStatement", "QRadioButton", "FrameStatementType", "Get member",
-        { 13, 48, 185, 13 } },
+        { 13, 48, 185, 13 }, 2 },
     { "OptionSynchronousMemberEvaluationStatement", "QRadioButton", "FrameStatementType",
-        "Synchronous member evaluation", { 152, 24, 185, 13 } },
+        "Synchronous member evaluation", { 152, 24, 185, 13 }, 3 },
     { "OptionAsynchronousMemberEvaluationStatement", "QRadioButton", "FrameStatementType",
-        "Asynchronous member evaluation", { 152, 48, 185, 13 } },
+        "Asynchronous member evaluation", { 152, 48, 185, 13 }, 4 },
     { "OptionSynchronousStringEvaluationStatement", "QRadioButton", "FrameStatementType",
-        "Synchronous string evaluation", { 384, 24, 185, 13 } },
+        "Synchronous string evaluation", { 384, 24, 185, 13 }, 5 },
     { "OptionAsynchronousStringEvaluationStatement", "QRadioButton", "FrameStatementType",
-        "Asynchronous string evaluation", { 384, 48, 185, 13 } },
-    { "FrameData", "QGroupBox", "FormMain", "Data", { 9, 88, 585, 225 } },
-    { "LabelObject", "QLabel", "FrameData", "Object", { 12, 27, 41, 17 } },
-    { "LabelMember", "QLabel", "FrameData", "Member", { 399, 27, 43, 17 } },
-    { "LabelParams", "QLabel", "FrameData", "Params", { 12, 81, 43, 17 } },
-    { "LabelResult", "QLabel", "FrameData", "Result", { 399, 54, 33, 17 } },
-    { "TextObject", "QLineEdit", "FrameData", "", { 54, 21, 338, 46 } },
-    { "TextMember", "QLineEdit", "FrameData", "", { 447, 21, 124, 19 } },
-    { "TextResult", "QLineEdit", "FrameData", "", { 447, 48, 124, 19 } },
-    { "TextParams", "QPlainTextEdit", "FrameData", "", { 54, 75, 517, 140 } },
-    { "CommandClear", "QPushButton", "FormMain", "Clear", { 345, 321, 79, 25 } },
-    { "CommandEvaluate", "QPushButton", "FormMain", "Evaluate", { 429, 321, 79, 25 } },
-    { "CommandExit", "QPushButton", "FormMain", "Exit", { 513, 321, 79, 25 } },
+        "Asynchronous string evaluation", { 384, 48, 185, 13 }, 6 },
+    { "FrameData", "QGroupBox", "FormMain", "Data", { 9, 88, 585, 225 }, 7 },
+    { "LabelObject", "QLabel", "FrameData", "Object", { 12, 27, 41, 17 }, 8 },
+    { "LabelMember", "QLabel", "FrameData", "Member", { 399, 27, 43, 17 }, 9 },
+    { "LabelParams", "QLabel", "FrameData", "Params", { 12, 81, 43, 17 }, 10 },
+    { "LabelResult", "QLabel", "FrameData", "Result", { 399, 54, 33, 17 }, 11 },
+    { "TextObject", "QLineEdit", "FrameData", "", { 54, 21, 338, 46 }, 12 },
+    { "TextMember", "QLineEdit", "FrameData", "", { 447, 21, 124, 19 }, 13 },
+    { "TextResult", "QLineEdit", "FrameData", "", { 447, 48, 124, 19 }, 14 },
+    { "TextParams", "QPlainTextEdit", "FrameData", "", { 54, 75, 517, 140 }, 15 },
+    { "CommandClear", "QPushButton", "FormMain", "Clear", { 345, 321, 79, 25 }, 16 },
+    { "CommandEvaluate", "QPushButton", "FormMain", "Evaluate", { 429, 321, 79, 25 }, 17 },
+    { "CommandExit", "QPushButton", "FormMain", "Exit", { 513, 321, 79, 25 }, 18 },
 };
 
 QString captionOf(const QWidget *control)
@@ -98,6 +98,23 @@ QRect captionRect(const QWidget *control)
     }
     return control->contentsRect();
 }
+
+// The designed controls in the order of the window's focus chain, which frames and labels hold
+// places in too; how Tab moves along it is the keyboard test's.
+QStringList designedControlsInFocusChain(EditorHarness &editor)
+{
+    QStringList designed;
+    for (const Control &control : Controls)
+        designed << QString::fromLatin1(control.name);
+    QStringList chain;
+    const QWidget *widget = &editor.form();
+    do {
+        if (designed.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != &editor.form());
+    return chain;
+}
 } // namespace
 
 void TestLayout::controlIsAsDesigned_data()
@@ -106,9 +123,10 @@ void TestLayout::controlIsAsDesigned_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("tab");
     for (const Control &control : Controls)
-        QTest::newRow(control.name)
-            << control.kind << control.container << control.caption << control.geometry;
+        QTest::newRow(control.name) << control.kind << control.container << control.caption
+                                    << control.geometry << control.tab;
 }
 
 void TestLayout::controlIsAsDesigned()
@@ -117,34 +135,18 @@ void TestLayout::controlIsAsDesigned()
     QFETCH(QString, container);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
+    QFETCH(int, tab);
 
     EditorHarness editor;
     QVERIFY(editor.open());
-    const QWidget *control = editor.control(QString::fromLatin1(QTest::currentDataTag()));
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QWidget *control = editor.control(name);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
     QCOMPARE(control->parentWidget()->objectName(), container);
     QCOMPARE(captionOf(control), caption);
     QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(designedControlsInFocusChain(editor).indexOf(name), tab);
     QVERIFY2(control->isVisible(), "the control is not shown");
-}
-
-// Frames and labels hold their places in the chain; Tab itself is the keyboard test's.
-void TestLayout::tabOrderIsTheDesignedOne()
-{
-    EditorHarness editor;
-    QStringList designed;
-    for (const Control &control : Controls)
-        designed << QString::fromLatin1(control.name);
-
-    QStringList chain;
-    const QWidget *start = editor.control(designed.constFirst());
-    const QWidget *widget = start;
-    do {
-        if (designed.contains(widget->objectName()))
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != start);
-    QCOMPARE(chain, designed);
 }
 
 void TestLayout::windowIsAFixedCentredDialog()

@@ -15,6 +15,7 @@ private slots:
     void initTestCase();
     void calculations_data();
     void calculations();
+    void divisionByZeroIsReportedAndKeepsTheCalculation_data();
     void divisionByZeroIsReportedAndKeepsTheCalculation();
 };
 
@@ -44,6 +45,13 @@ void EndToEndTest::calculations_data()
                                               << "9";
     QTest::newRow("= on its own shows the number") << "4 2 ="
                                                    << "42";
+    QTest::newRow("= at start-up shows 0") << "="
+                                           << "0";
+    QTest::newRow("5 + = adds the display to itself") << "5 + ="
+                                                      << "10";
+    const QString fifty = QStringList(50, QStringLiteral("0")).join(QLatin1Char(' '));
+    QTest::newRow("a huge quotient comes in e-notation") << "1 " + fifty + " / 3 ="
+                                                         << "3.3333333333333333333333333333333e+49";
 }
 
 void EndToEndTest::calculations()
@@ -59,17 +67,38 @@ void EndToEndTest::calculations()
     QCOMPARE(FormMainProbe::state(form), (CalculatorState { display, "", "", "", true, false }));
 }
 
+void EndToEndTest::divisionByZeroIsReportedAndKeepsTheCalculation_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<CalculatorState>("afterFailure");
+    QTest::addColumn<QString>("thenKeys");
+    QTest::addColumn<QString>("thenDisplay");
+
+    QTest::newRow("5 / 0 = keeps 5 / pending, then 2 = gives 2.5")
+        << "5 / 0 =" << CalculatorState { "0", "5", "0", "/", false, false } << "2 ="
+        << "2.5";
+    QTest::newRow("1/x on 0 leaves 1 / pending, then 4 = gives 0.25")
+        << "1/x" << CalculatorState { "0", "1", "0", "/", true, false } << "4 ="
+        << "0.25";
+}
+
 void EndToEndTest::divisionByZeroIsReportedAndKeepsTheCalculation()
 {
+    QFETCH(QString, keys);
+    QFETCH(CalculatorState, afterFailure);
+    QFETCH(QString, thenKeys);
+    QFETCH(QString, thenDisplay);
+
     testsupport::MessageCatcher messages;
     FormMain form;
     form.show();
-    QVERIFY(FormMainProbe::press(form, QStringLiteral("5 / 0 =")));
+    QVERIFY(FormMainProbe::press(form, keys));
     QCOMPARE(messages.texts(),
         QStringList { QStringLiteral("ERROR: EvaluateMember failed: Cannot divide by zero") });
-    QCOMPARE(FormMainProbe::state(form), (CalculatorState { "0", "5", "0", "/", false, false }));
-    QVERIFY(FormMainProbe::press(form, QStringLiteral("2 =")));
-    QCOMPARE(FormMainProbe::state(form), (CalculatorState { "2.5", "", "", "", true, false }));
+    QCOMPARE(FormMainProbe::state(form), afterFailure);
+    QVERIFY(FormMainProbe::press(form, thenKeys));
+    QCOMPARE(
+        FormMainProbe::state(form), (CalculatorState { thenDisplay, "", "", "", true, false }));
     QCOMPARE(messages.texts().size(), 1);
 }
 

@@ -9,8 +9,8 @@ namespace qorvevm::number {
 
 namespace {
 
-// The written exponent. Its digits are checked for size before they are read, so no count of
-// digits can overflow.
+// The written exponent. Its significant digits are counted before they are read, so a long run
+// of them fails instead of overflowing.
 std::int64_t exponentOf(const NumberParts &parts, std::string_view text)
 {
     std::string_view digits = parts.exponentDigits;

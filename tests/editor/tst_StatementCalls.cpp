@@ -58,6 +58,16 @@ void TestStatementCalls::fieldsGoToTheEngineAsTyped_data()
         << "EvaluateMember" << QStringList { " x ", " + ", " <2> ", " r " }
         << "Evaluation result: <7>"
         << "<7>";
+    const QString longLiteral
+        = QLatin1Char('<') + QString(40000, QLatin1Char('9')) + QLatin1Char('>');
+    const QString longName = QString(33000, QLatin1Char('m'));
+    const QString longResult = QString(33000, QLatin1Char('r'));
+    QTest::newRow("texts longer than a line edit usually holds go whole")
+        << "OptionSynchronousMemberEvaluationStatement"
+        << Fields { longLiteral, longName, "", longResult } << "<1>"
+        << "EvaluateMember" << QStringList { longLiteral, longName, "", longResult }
+        << "Evaluation result: <1>"
+        << "<1>";
     QTest::newRow("asynchronous member evaluation sends no result")
         << "OptionAsynchronousMemberEvaluationStatement" << Fields { "x", "set", "<1>\n<2>", "r" }
         << ""

@@ -28,7 +28,7 @@ private:
         std::size_t resultBytes);
 
     Interpreter &m_interpreter;
-    const Subject &m_scope;
+    const Subject m_scope;
     std::vector<std::string> m_stack;
     std::size_t m_stackBytes = 0;
     std::size_t m_work = 0;

@@ -8,7 +8,7 @@ QORVE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgmp-dev libgtest-dev libbenchmark-dev
-  fonts-dseg libxcb1-dev
+  fonts-dseg fonts-liberation2 libqt6svg6 libxcb1-dev
 )
 
 qorve_install_missing() {

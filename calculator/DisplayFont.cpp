@@ -1,3 +1,4 @@
+// Registers the built-in segment font, or stands a fixed-width font in for it.
 #include "DisplayFont.h"
 
 #include <QFont>

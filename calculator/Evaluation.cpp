@@ -11,22 +11,27 @@ void FormMain::CommandAdd_Click()
 {
     SetOperator(QStringLiteral("+"));
 }
+
 void FormMain::CommandSubtract_Click()
 {
     SetOperator(QStringLiteral("-"));
 }
+
 void FormMain::CommandMultiply_Click()
 {
     SetOperator(QStringLiteral("*"));
 }
+
 void FormMain::CommandDivide_Click()
 {
     SetOperator(QStringLiteral("/"));
 }
+
 void FormMain::CommandModulus_Click()
 {
     SetOperator(QStringLiteral("%"));
 }
+
 void FormMain::CommandResult_Click()
 {
     Calculate();

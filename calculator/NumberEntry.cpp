@@ -18,38 +18,47 @@ void FormMain::CommandNumber0_Click()
 {
     AppendDigit(QStringLiteral("0"));
 }
+
 void FormMain::CommandNumber1_Click()
 {
     AppendDigit(QStringLiteral("1"));
 }
+
 void FormMain::CommandNumber2_Click()
 {
     AppendDigit(QStringLiteral("2"));
 }
+
 void FormMain::CommandNumber3_Click()
 {
     AppendDigit(QStringLiteral("3"));
 }
+
 void FormMain::CommandNumber4_Click()
 {
     AppendDigit(QStringLiteral("4"));
 }
+
 void FormMain::CommandNumber5_Click()
 {
     AppendDigit(QStringLiteral("5"));
 }
+
 void FormMain::CommandNumber6_Click()
 {
     AppendDigit(QStringLiteral("6"));
 }
+
 void FormMain::CommandNumber7_Click()
 {
     AppendDigit(QStringLiteral("7"));
 }
+
 void FormMain::CommandNumber8_Click()
 {
     AppendDigit(QStringLiteral("8"));
 }
+
 void FormMain::CommandNumber9_Click()
 {
     AppendDigit(QStringLiteral("9"));

@@ -206,6 +206,8 @@ Reference &Interpreter::writable(const Subject &subject, const Member &member)
     return *subject.reference;
 }
 
+// pending counts the statements queued behind the running one: a synchronous read waits for
+// the queue first and so always sees 0; a queued statement sees those still waiting after it.
 std::string Interpreter::builtinMember(const Member &member) const
 {
     if (member.name == "pending")

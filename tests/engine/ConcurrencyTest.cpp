@@ -58,9 +58,13 @@ TEST(EngineConcurrency, EveryInvokedStatementRunsExactlyOnce)
     qorvevm::Machine machine;
     machine.newReference("count");
     machine.evaluateMember("count", "set", "<0>", "");
-    for (int round = 0; round < Rounds; ++round)
+    // a read every thousand invocations keeps the queue below its bound of 10,000
+    for (int round = 1; round <= Rounds; ++round) {
         machine.invokeString("", "count := count + 1");
-    EXPECT_EQ(machine.evaluateString("", "count", ""), "<" + std::to_string(Rounds) + ">");
+        if (round % 1000 == 0) {
+            ASSERT_EQ(machine.evaluateString("", "count", ""), "<" + std::to_string(round) + ">");
+        }
+    }
 }
 
 TEST(EngineConcurrency, DestroyingABusyEngineReturnsPromptly)

@@ -63,7 +63,12 @@ void FormMain::Calculate()
     const QString params = ToLiteral(SecondOperand);
     const QString answer = Engine.EvaluateMember(object, member, params, ResultName);
     CommandClear_Click();
-    ui.TextDisplay->setText(FromLiteral(answer));
+    const QString shown = FromLiteral(answer);
+    ui.TextDisplay->setText(shown);
+    // An answer wider than the display keeps in view what tells its size: the leading digits
+    // and the point ("0.3333…", not "…3333"), or, in e-notation, the exponent at its end.
+    if (!shown.contains(QLatin1Char('e')))
+        ui.TextDisplay->setCursorPosition(0);
 }
 
 QString FormMain::ToLiteral(const QString &text)

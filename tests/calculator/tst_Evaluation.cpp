@@ -2,6 +2,7 @@
 // how answers are unwrapped, what Load sends, and the state left by every kind of failure.
 #include "CalculatorUnderTest.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using calculator::CalculatorState;
@@ -19,6 +20,8 @@ private slots:
     void requests();
     void answers_data();
     void answers();
+    void longAnswersKeepTheirSizeInView_data();
+    void longAnswersKeepTheirSizeInView();
     void failures_data();
     void failures();
     void failedResultCanBeRetried();
@@ -140,6 +143,30 @@ void EvaluationTest::answers()
     QVERIFY(calculator.press(QStringLiteral("1 + 2 . 5 =")));
     QCOMPARE(calculator.state(), (CalculatorState { display, "", "", "", Set, Clear }));
     QCOMPARE(calculator.messages(), QStringList());
+}
+
+void EvaluationTest::longAnswersKeepTheirSizeInView_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("fromTheStart");
+
+    QTest::newRow("1/3 shows 0.333, not 333") << "<0.33333333333333333333333333333333>" << true;
+    QTest::newRow("a long integer shows its leading digits")
+        << "<" + QString(60, '9') + ">" << true;
+    QTest::newRow("e-notation shows its exponent")
+        << "<3.3333333333333333333333333333333e+49>" << false;
+}
+
+void EvaluationTest::longAnswersKeepTheirSizeInView()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, fromTheStart);
+
+    CalculatorUnderTest calculator({ answer });
+    QVERIFY(calculator.press(QStringLiteral("=")));
+    auto *display = calculator.form().findChild<QLineEdit *>(QStringLiteral("TextDisplay"));
+    QCOMPARE(display->text(), answer.mid(1, answer.size() - 2));
+    QCOMPARE(display->cursorPosition(), fromTheStart ? 0 : int(display->text().size()));
 }
 
 void EvaluationTest::failures_data()

@@ -6,6 +6,7 @@
 #include "QorveVMClassId.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
@@ -60,5 +61,36 @@ void smallProgramThroughTheCore(benchmark::State &state)
         = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(smallProgramThroughTheCore);
+
+// Random digits with a non-zero lead, as a literal.
+QString digitLiteral(qsizetype digits, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QString text(digits + 2, QLatin1Char('0'));
+    text[0] = QLatin1Char('<');
+    for (qsizetype i = 1; i <= digits; ++i)
+        text[i] = QLatin1Char(char('0' + random.bounded(i == 1 ? 1 : 0, 10)));
+    text[digits + 1] = QLatin1Char('>');
+    return text;
+}
+
+// Two n-digit integers multiplied end to end through the plugin: literals in, literal out,
+// with the texts converted both ways as the programs would have them.
+void multiplicationThroughThePlugin(benchmark::State &state)
+{
+    application();
+    foundations::Engine engine = foundations::Engine::create(foundations::QorveVMClassId);
+    const QString left = digitLiteral(state.range(0), 1);
+    const QString right = digitLiteral(state.range(0), 2);
+    const QString member = QStringLiteral("<*>");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.EvaluateMember(left, member, right, QString()));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(multiplicationThroughThePlugin)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 } // namespace

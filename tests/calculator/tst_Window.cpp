@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using calculator::CalculatorState;
@@ -26,6 +27,8 @@ private slots:
     void displayShowsCyanOnBlack();
     void frame();
     void opensWithTheFocusOnEquals();
+    void clickRunsTheHandlerOfItsRow_data();
+    void clickRunsTheHandlerOfItsRow();
     void typingChangesNothing_data();
     void typingChangesNothing();
     void spacePressesTheFocusedButton_data();
@@ -183,6 +186,14 @@ void WindowTest::frame()
     QVERIFY2(!(flags & Qt::WindowMinimizeButtonHint), "a minimize button");
     QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), "a maximize button");
     QVERIFY2(!form.windowIcon().pixmap(32).isNull(), "no window icon");
+    // Placed before it has a frame; the frame then adds its thickness.
+    const QSize frameThickness = (form.frameGeometry().size() - form.size()) / 2;
+    const QPoint offset
+        = form.frameGeometry().center() - form.screen()->availableGeometry().center();
+    QVERIFY2(qAbs(offset.x()) <= frameThickness.width() + 1
+            && qAbs(offset.y()) <= frameThickness.height() + 1,
+        qPrintable(
+            QStringLiteral("the window is off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void WindowTest::opensWithTheFocusOnEquals()
@@ -191,6 +202,68 @@ void WindowTest::opensWithTheFocusOnEquals()
     QVERIFY(QTest::qWaitForWindowActive(&calculator.form()));
     QCOMPARE(QApplication::focusWidget(),
         calculator.form().findChild<QWidget *>(QStringLiteral("CommandResult")));
+}
+
+// Each button clicked by its name, after keys that make its effect plain: a miswired button
+// shows as the wrong digit, symbol or request.
+void WindowTest::clickRunsTheHandlerOfItsRow_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<CalculatorState>("after");
+    QTest::addColumn<Requests>("requests");
+
+    const bool set = true;
+    const bool clear = false;
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString text = QString::number(digit);
+        QTest::addRow("1 then %d shows 1%d", digit, digit)
+            << "1"
+            << "CommandNumber" + text << CalculatorState { "1" + text, "", "", "", clear, clear }
+            << Requests {};
+    }
+    QTest::newRow("1 then . shows 1.")
+        << "1"
+        << "CommandDot" << CalculatorState { "1.", "", "", "", clear, set } << Requests {};
+    QTest::newRow("1 then +/- shows -1")
+        << "1"
+        << "CommandChangeSign" << CalculatorState { "-1", "", "", "", clear, clear } << Requests {};
+    QTest::newRow("C empties 1 + 2")
+        << "1 + 2"
+        << "CommandClear" << CalculatorState { "0", "", "", "", set, clear } << Requests {};
+    const struct {
+        const char *button;
+        const char *symbol;
+    } operators[] = { { "CommandAdd", "+" }, { "CommandSubtract", "-" }, { "CommandMultiply", "*" },
+        { "CommandDivide", "/" }, { "CommandModulus", "%" } };
+    for (const auto &[button, symbol] : operators)
+        QTest::addRow("%s takes 1 with %s", button, symbol)
+            << "1" << button << CalculatorState { "1", "1", "", symbol, set, clear } << Requests {};
+    QTest::newRow("= sends 1 + 2")
+        << "1 + 2"
+        << "CommandResult" << CalculatorState { "9", "", "", "", set, clear }
+        << Requests { request("<1>", "<+>", "<2>") };
+    QTest::newRow("1/x sends 1 / 4")
+        << "4"
+        << "CommandReverse" << CalculatorState { "9", "", "", "", set, clear }
+        << Requests { request("<1>", "</>", "<4>") };
+}
+
+void WindowTest::clickRunsTheHandlerOfItsRow()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, button);
+    QFETCH(CalculatorState, after);
+    QFETCH(Requests, requests);
+
+    CalculatorUnderTest calculator({ QStringLiteral("<9>") });
+    QVERIFY(calculator.press(before));
+    auto *clicked = calculator.form().findChild<QPushButton *>(button);
+    QVERIFY2(clicked, qPrintable(button + QStringLiteral(" is missing")));
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(calculator.state(), after);
+    QCOMPARE(calculator.evaluations(), requests);
+    QCOMPARE(calculator.messages(), QStringList());
 }
 
 void WindowTest::typingChangesNothing_data()

@@ -128,7 +128,7 @@ void Machine::runQueued(const std::function<void()> &statement) noexcept
     try {
         statement();
     } catch (const Failure &failure) {
-        m_interpreter.recordFailure(failure.what());
+        m_interpreter.recordFailure(failure.message());
     } catch (const std::bad_alloc &) {
         m_interpreter.recordFailure("There was not enough memory to run the statement");
     } catch (const std::exception &failure) {

@@ -45,7 +45,7 @@ foundations::Status guarded(foundations::Reply &reply, Call &&call) noexcept
         reply.answer = fromUtf8(call());
         return foundations::status::Ok;
     } catch (const Failure &failure) {
-        reply.message = QString::fromUtf8(failure.what());
+        reply.message = fromUtf8(failure.message());
         return foundations::status::Failed;
     } catch (const std::bad_alloc &) {
         reply.message = QStringLiteral("There was not enough memory to complete the operation");

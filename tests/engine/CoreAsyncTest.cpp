@@ -93,6 +93,13 @@ TEST_F(InvokeTest, RunTimeFailuresAreCountedAndTheLatestKept)
     EXPECT_EQ(machine.evaluateString("", "Qorve.lasterror.length > 0", ""), "<true>");
 }
 
+TEST_F(InvokeTest, LatestErrorKeepsTheWholeMessageEvenPastANulCharacter)
+{
+    using namespace std::string_literals;
+    machine.invokeMember("<a\0b>"s, "+", "<1>");
+    EXPECT_EQ(qorve("lasterror"), "<\"a\0b\" is not a number>"s);
+}
+
 TEST_F(InvokeTest, PendingCountsStatementsWaitingBehindTheRunningOne)
 {
     machine.invokeString("", "log := Qorve.pending");

@@ -25,7 +25,7 @@ template <typename Call> Outcome outcomeOf(Call &&call)
     try {
         return Outcome::answer(call());
     } catch (const qorvevm::Failure &failure) {
-        return Outcome::failure(failure.what());
+        return Outcome::failure(failure.message());
     }
 }
 

@@ -195,6 +195,17 @@ TEST_F(PluginTest, FailureComesBackAsAFailingStatusWithItsMessage)
     }
 }
 
+TEST_F(PluginTest, MessageKeepsTheWholeTextItQuotesEvenPastANulCharacter)
+{
+    const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const QString actual = outcome([&] {
+        return engine.EvaluateMember(QLatin1Char('<') + withNul + QLatin1Char('>'),
+            QStringLiteral("+"), QStringLiteral("<1>"), QString());
+    });
+    EXPECT_EQ(text(actual),
+        text(QStringLiteral("failure: \"") + withNul + QStringLiteral("\" is not a number")));
+}
+
 TEST_F(PluginTest, InvokedStatementsAreSeenByTheNextOperation)
 {
     engine.NewReference(QStringLiteral("total"));

@@ -63,11 +63,15 @@ void FormMain::Calculate()
     const QString params = ToLiteral(SecondOperand);
     const QString answer = Engine.EvaluateMember(object, member, params, ResultName);
     CommandClear_Click();
-    const QString shown = FromLiteral(answer);
-    ui.TextDisplay->setText(shown);
-    // An answer wider than the display keeps in view what tells its size: the leading digits
-    // and the point ("0.3333…", not "…3333"), or, in e-notation, the exponent at its end.
-    if (!shown.contains(QLatin1Char('e')))
+    ui.TextDisplay->setText(FromLiteral(answer));
+    keepSizeInView();
+}
+
+// A text wider than the display keeps in view what tells its size: the sign, the leading
+// digits and the point ("0.3333…", not "…3333"), or, in e-notation, the exponent at its end.
+void FormMain::keepSizeInView()
+{
+    if (!ui.TextDisplay->text().contains(QLatin1Char('e')))
         ui.TextDisplay->setCursorPosition(0);
 }
 

@@ -51,6 +51,7 @@ private:
     void Calculate();
     static QString ToLiteral(const QString &text);
     static QString FromLiteral(const QString &answer);
+    void keepSizeInView();
 
     // Made once at Load; every calculation stores its answer there.
     static inline const QString ResultName = QStringLiteral("QorveCalculatorResult");

@@ -92,16 +92,15 @@ void FormMain::CommandDot_Click()
 }
 
 // Works on whatever the display holds, an answer included; it reads and writes no field.
+// The sign it changed stays in view, however long the number.
 void FormMain::CommandChangeSign_Click()
 {
     const QString shown = ui.TextDisplay->text();
     if (shown == QLatin1String("0"))
         return;
-    if (shown.startsWith(QLatin1Char('-'))) {
-        ui.TextDisplay->setText(shown.sliced(1));
-        return;
-    }
-    ui.TextDisplay->setText(QLatin1Char('-') + shown);
+    ui.TextDisplay->setText(
+        shown.startsWith(QLatin1Char('-')) ? shown.sliced(1) : QLatin1Char('-') + shown);
+    keepSizeInView();
 }
 
 } // namespace calculator

@@ -148,25 +148,42 @@ void EvaluationTest::answers()
 void EvaluationTest::longAnswersKeepTheirSizeInView_data()
 {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("display");
     QTest::addColumn<bool>("fromTheStart");
 
-    QTest::newRow("1/3 shows 0.333, not 333") << "<0.33333333333333333333333333333333>" << true;
-    QTest::newRow("a long integer shows its leading digits")
-        << "<" + QString(60, '9') + ">" << true;
-    QTest::newRow("e-notation shows its exponent")
-        << "<3.3333333333333333333333333333333e+49>" << false;
+    const QString third = QStringLiteral("0.33333333333333333333333333333333");
+    const QString nines(60, QLatin1Char('9'));
+    const QString quotient = QStringLiteral("3.3333333333333333333333333333333e+49");
+    QTest::newRow("1/3 shows 0.333, not 333") << "<" + third + ">"
+                                              << "=" << third << true;
+    QTest::newRow("a long integer shows its leading digits") << "<" + nines + ">"
+                                                             << "=" << nines << true;
+    QTest::newRow("e-notation shows its exponent") << "<" + quotient + ">"
+                                                   << "=" << quotient << false;
+    QTest::newRow("the sign key on a long answer shows the sign") << "<" + nines + ">"
+                                                                  << "= +/-"
+                                                                  << "-" + nines << true;
+    QTest::newRow("the sign key on a long entry shows the sign")
+        << "" << QStringList(30, QStringLiteral("9")).join(QLatin1Char(' ')) + " +/-"
+        << "-" + QString(30, QLatin1Char('9')) << true;
+    QTest::newRow("the sign key on e-notation still shows its exponent") << "<" + quotient + ">"
+                                                                         << "= +/-"
+                                                                         << "-" + quotient << false;
 }
 
 void EvaluationTest::longAnswersKeepTheirSizeInView()
 {
     QFETCH(QString, answer);
+    QFETCH(QString, keys);
+    QFETCH(QString, display);
     QFETCH(bool, fromTheStart);
 
     CalculatorUnderTest calculator({ answer });
-    QVERIFY(calculator.press(QStringLiteral("=")));
-    auto *display = calculator.form().findChild<QLineEdit *>(QStringLiteral("TextDisplay"));
-    QCOMPARE(display->text(), answer.mid(1, answer.size() - 2));
-    QCOMPARE(display->cursorPosition(), fromTheStart ? 0 : int(display->text().size()));
+    QVERIFY(calculator.press(keys));
+    auto *shown = calculator.form().findChild<QLineEdit *>(QStringLiteral("TextDisplay"));
+    QCOMPARE(shown->text(), display);
+    QCOMPARE(shown->cursorPosition(), fromTheStart ? 0 : int(display.size()));
 }
 
 void EvaluationTest::failures_data()

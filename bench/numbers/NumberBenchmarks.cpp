@@ -71,6 +71,18 @@ void DivideLongByHalfAsLong(benchmark::State &state)
 }
 BENCHMARK(DivideLongByHalfAsLong)->Unit(benchmark::kMillisecond);
 
+// A dividend's power of ten far past a divisor of as many digits: the remainder reduces it once.
+void RemainderOfPowerOfTenByLongDivisor(benchmark::State &state)
+{
+    const std::string divisor = randomDigits(static_cast<std::size_t>(state.range(0)), 5);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(Operator::Remainder, "1e1000000", divisor));
+}
+BENCHMARK(RemainderOfPowerOfTenByLongDivisor)
+    ->RangeMultiplier(100)
+    ->Range(100, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 void SmallCalculation(benchmark::State &state, Operator op, const char *left, const char *right)
 {
     const std::string leftText = left;

@@ -58,6 +58,24 @@ bool isSmallerInSize(const Decimal &left, const Decimal &right)
         < 0;
 }
 
+// 10^exponent modulo the modulus. Modular powering squares the modulus' size once per bit of
+// the exponent, which for a modulus of a million digits takes seconds; the bounds keep
+// 10^exponent to a few megabytes, so a large modulus expands it and reduces once instead.
+mpz_class scaleModulo(std::int64_t exponent, const mpz_class &modulus)
+{
+    mpz_class scale;
+    constexpr std::int64_t powerDigitsPerModulusDigit = 100;
+    if (digitsAtMost(modulus) * powerDigitsPerModulusDigit <= exponent) {
+        const mpz_class ten = 10;
+        mpz_powm_ui(scale.get_mpz_t(), ten.get_mpz_t(), static_cast<unsigned long>(exponent),
+            modulus.get_mpz_t());
+        return scale;
+    }
+    scale = powerOfTen(exponent);
+    mpz_mod(scale.get_mpz_t(), scale.get_mpz_t(), modulus.get_mpz_t());
+    return scale;
+}
+
 } // namespace
 
 mpz_class powerOfTen(std::int64_t exponent)
@@ -111,15 +129,10 @@ Decimal remainder(const Decimal &left, const Decimal &divisor)
             result.coefficient.get_mpz_t());
         return result;
     }
-    // The dividend's extra power of ten is reduced modulo the divisor, never expanded.
     const mpz_class modulus = abs(divisor.coefficient);
-    mpz_class scale;
-    const mpz_class ten = 10;
-    mpz_powm_ui(scale.get_mpz_t(), ten.get_mpz_t(),
-        static_cast<unsigned long>(left.exponent - divisor.exponent), modulus.get_mpz_t());
     mpz_class result;
     mpz_mod(result.get_mpz_t(), left.coefficient.get_mpz_t(), modulus.get_mpz_t());
-    result *= scale;
+    result *= scaleModulo(left.exponent - divisor.exponent, modulus);
     mpz_mod(result.get_mpz_t(), result.get_mpz_t(), modulus.get_mpz_t());
     if (result != 0 && sgn(divisor.coefficient) < 0)
         result -= modulus;

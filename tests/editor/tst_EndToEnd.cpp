@@ -35,6 +35,7 @@ const QString GetMember = QStringLiteral("OptionGetMemberStatement");
 const QString EvaluateMember = QStringLiteral("OptionSynchronousMemberEvaluationStatement");
 const QString InvokeMember = QStringLiteral("OptionAsynchronousMemberEvaluationStatement");
 const QString EvaluateString = QStringLiteral("OptionSynchronousStringEvaluationStatement");
+const QString InvokeString = QStringLiteral("OptionAsynchronousStringEvaluationStatement");
 } // namespace
 
 void TestEndToEnd::statementsRunInTheEngine_data()
@@ -56,6 +57,11 @@ void TestEndToEnd::statementsRunInTheEngine_data()
                { EvaluateString, { "x", "", "this + 3", "" } } }
         << QStringList { "New reference created", "Evaluation result: <12>",
                "Evaluation result: <15>" };
+    QTest::newRow("an invoked program is seen by the next statement")
+        << QList<Statement> { { NewReference, { "x", "", "", "" } },
+               { InvokeString, { "x", "", "x := 4 * 5;\nx & <!>", "" } },
+               { GetMember, { "x", "value", "", "x" } } }
+        << QStringList { "New reference created", "Statement invocated", "Member value: <20>" };
 }
 
 void TestEndToEnd::statementsRunInTheEngine()

@@ -24,8 +24,9 @@ inline constexpr std::size_t MaximumNameBytes = 255;
 // All references, fields and their names together: a few dozen values of the largest size.
 inline constexpr std::size_t MaximumStoreBytes = 256 * Mebibyte;
 
-// What one reference or field costs beyond its texts, so that many tiny entries count too.
-inline constexpr std::size_t EntryOverheadBytes = 64;
+// What one reference or field costs beyond its texts, so that many tiny entries count too: a
+// reference's map node, empty field map and bucket take about 150 bytes, a field's about 85.
+inline constexpr std::size_t EntryOverheadBytes = 160;
 
 // The values alive at once while one statement is evaluated (deeply nested joins would
 // otherwise hold one large intermediate value per level).

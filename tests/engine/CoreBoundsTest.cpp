@@ -112,4 +112,23 @@ TEST(StoreBounds, ReferencesHoldAtMost256MiB)
         << "what was stored before the bound stays";
 }
 
+// A reference costs about 150 bytes in memory beyond its name, so tiny ones reach the bound
+// in count before they reach it in memory.
+TEST(StoreBounds, ManyTinyReferencesCountTowardsTheBound)
+{
+    qorvevm::Machine machine;
+    std::size_t created = 0;
+    const Outcome last = enginetest::outcomeOf([&] {
+        for (;; ++created)
+            machine.newReference("r" + std::to_string(created));
+        return std::string();
+    });
+    EXPECT_TRUE(enginetest::matches(
+        Outcome::failure("The references would hold more than the limit of 256 MiB of text"),
+        last));
+    constexpr std::size_t bytesPerReference = 150;
+    EXPECT_LE(created, 256 * Mebibyte / bytesPerReference)
+        << "more references were made than fit in 256 MiB of memory";
+}
+
 } // namespace

@@ -57,32 +57,20 @@ void ProgramRun::execute(const Instruction &instruction)
     case Opcode::LoadName:
         push(std::string(m_interpreter.subjectNamed(instruction.text, m_scope).value()));
         return;
-    case Opcode::LoadMember: {
-        const Subject subject = m_interpreter.subjectNamed(instruction.text, m_scope);
-        charge(subject.value().size());
-        push(m_interpreter.readMember(subject, instruction.member));
+    case Opcode::LoadMember:
+        loadMember(instruction);
         return;
-    }
     case Opcode::ValueMember: {
         const std::string value = pop();
         push(m_interpreter.readMember(Subject { nullptr, false, value, {} }, instruction.member));
         return;
     }
-    case Opcode::Negate: {
-        const std::string value = pop();
-        std::string negated = number::negate(value);
-        charge(ArithmeticWeight * (value.size() + exponentOf(value) + negated.size()));
-        push(std::move(negated));
+    case Opcode::Negate:
+        negateTop();
         return;
-    }
-    case Opcode::Combine: {
-        const std::string right = pop();
-        const std::string left = pop();
-        std::string result = combine(instruction.member, left, right);
-        chargeCombine(instruction.member, left, right, result.size());
-        push(std::move(result));
+    case Opcode::Combine:
+        combineTop(instruction.member);
         return;
-    }
     case Opcode::AssignName:
         m_interpreter.assignName(instruction.text, m_scope, pop());
         m_value.reset();
@@ -95,6 +83,30 @@ void ProgramRun::execute(const Instruction &instruction)
         m_value = pop();
         return;
     }
+}
+
+void ProgramRun::loadMember(const Instruction &instruction)
+{
+    const Subject subject = m_interpreter.subjectNamed(instruction.text, m_scope);
+    charge(subject.value().size());
+    push(m_interpreter.readMember(subject, instruction.member));
+}
+
+void ProgramRun::negateTop()
+{
+    const std::string value = pop();
+    std::string negated = number::negate(value);
+    charge(ArithmeticWeight * (value.size() + exponentOf(value) + negated.size()));
+    push(std::move(negated));
+}
+
+void ProgramRun::combineTop(const Member &member)
+{
+    const std::string right = pop();
+    const std::string left = pop();
+    std::string result = combine(member, left, right);
+    chargeCombine(member, left, right, result.size());
+    push(std::move(result));
 }
 
 void ProgramRun::push(std::string value)

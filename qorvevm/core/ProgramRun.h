@@ -21,6 +21,9 @@ public:
 
 private:
     void execute(const Instruction &instruction);
+    void loadMember(const Instruction &instruction);
+    void negateTop();
+    void combineTop(const Member &member);
     void push(std::string value);
     std::string pop();
     void charge(std::size_t units);

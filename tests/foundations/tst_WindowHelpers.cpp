@@ -29,8 +29,8 @@ public:
         ++started;
         switch (failure) {
         case Failure::Runtime:
-            throw foundations::RuntimeError("EvaluateMember", foundations::status::Failed,
-                                            "Cannot divide by zero");
+            throw foundations::RuntimeError(
+                "EvaluateMember", foundations::status::Failed, "Cannot divide by zero");
         case Failure::Standard:
             throw std::length_error("text too long");
         case Failure::Other:
@@ -82,12 +82,50 @@ private slots:
         QVERIFY(box.modal);
     }
 
+    void longPromptsStayOnTheScreenWhole_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<bool>("wrapsAnywhere");
+        QTest::newRow("a sentence wraps between words")
+            << QString("Evaluation result: <" + QString("many words ").repeated(60) + ">") << false;
+        QTest::newRow("a 300-digit answer")
+            << "Evaluation result: <" + QString(300, '9') + ">" << true;
+        QTest::newRow("a million-digit answer")
+            << "Member value: <" + QString(1000000, '7') + ">" << true;
+        QTest::newRow("many short lines")
+            << QString("Evaluation result: <a\n").repeated(3000) << true;
+    }
+
+    void longPromptsStayOnTheScreenWhole()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(bool, wrapsAnywhere);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Qorve Editor"));
+        testsupport::MessageCatcher catcher;
+
+        foundations::ShowMessage(&window, prompt);
+
+        QCOMPARE(catcher.messages().size(), 1);
+        const testsupport::CaughtMessage &box = catcher.messages().first();
+        QCOMPARE(box.text, prompt);
+        QVERIFY2(box.shownText == prompt, "the box does not show the whole prompt");
+        QCOMPARE(box.wrapsAnywhere, wrapsAnywhere);
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(box.size.width() <= screen.width() && box.size.height() <= screen.height(),
+            qPrintable(QStringLiteral("a %1x%2 box on a %3x%4 screen")
+                           .arg(box.size.width())
+                           .arg(box.size.height())
+                           .arg(screen.width())
+                           .arg(screen.height())));
+    }
+
     void aFailingHandlerStopsThereAndIsReported_data()
     {
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("report");
-        QTest::newRow("engine failure") << int(Failure::Runtime)
-                                        << "ERROR: EvaluateMember failed: Cannot divide by zero";
+        QTest::newRow("engine failure")
+            << int(Failure::Runtime) << "ERROR: EvaluateMember failed: Cannot divide by zero";
         QTest::newRow("standard exception") << int(Failure::Standard) << "ERROR: text too long";
         QTest::newRow("anything thrown")
             << int(Failure::Other) << "ERROR: An unknown failure stopped the operation.";
@@ -103,7 +141,7 @@ private slots:
 
         window.failure = Failure(failure);
         QTest::mouseClick(window.button, Qt::LeftButton);
-        QCOMPARE(catcher.texts(), QStringList{report});
+        QCOMPARE(catcher.texts(), QStringList { report });
         QCOMPARE(catcher.messages().first().title, QStringLiteral("Probe Title"));
         QCOMPARE(window.started, 1);
         QCOMPARE(window.finished, 0);
@@ -148,11 +186,11 @@ private slots:
         const QPoint screenCentre = window.screen()->availableGeometry().center();
         const QPoint windowCentre = window.geometry().center();
         QVERIFY2((screenCentre - windowCentre).manhattanLength() <= 8,
-                 qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
-                                .arg(windowCentre.x())
-                                .arg(windowCentre.y())
-                                .arg(screenCentre.x())
-                                .arg(screenCentre.y())));
+            qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
+                           .arg(windowCentre.x())
+                           .arg(windowCentre.y())
+                           .arg(screenCentre.x())
+                           .arg(screenCentre.y())));
     }
 };
 

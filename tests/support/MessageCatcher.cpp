@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 
 namespace testsupport {
 
@@ -35,6 +37,13 @@ void MessageCatcher::answerOpenBoxes()
         message.buttonCount = int(box->buttons().size());
         message.hasOkButton = box->button(QMessageBox::Ok) != nullptr;
         message.modal = box->isModal();
+        message.size = box->size();
+        if (auto *view = box->findChild<QPlainTextEdit *>()) {
+            message.shownText = view->toPlainText();
+            message.wrapsAnywhere = view->wordWrapMode() == QTextOption::WrapAnywhere;
+        } else if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            message.shownText = label->text();
+        }
         if (QWidget *owner = box->parentWidget())
             message.focusInWindow = owner->window()->focusWidget();
         m_messages.append(message);

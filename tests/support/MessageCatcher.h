@@ -19,6 +19,9 @@ struct CaughtMessage {
     bool hasOkButton = false;
     bool modal = false;
     QPointer<QWidget> focusInWindow; // the parent window's focused child while the box shows
+    QSize size;
+    QString shownText; // what the box draws: its label's text, or its wrapping view's
+    bool wrapsAnywhere = false;
 };
 
 class MessageCatcher : public QObject {

@@ -1,0 +1,146 @@
+// Checks the number module against itself on arbitrary operands: the fast path must answer as
+// the general path does, answers must read back in canonical form, and comparisons, sums and
+// remainders must keep their laws. The input's first byte picks the operation (modulo 6, the
+// sixth is compare); the rest, split at the first line break, gives the two operands.
+#include "Decimal.h"
+#include "DecimalArithmetic.h"
+#include "DecimalFormat.h"
+#include "Failure.h"
+#include "Number.h"
+#include "Quotient.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace qorvevm::number;
+
+// An answer, or the failure's message after a mark no answer starts with.
+std::string outcomeOf(auto &&call)
+{
+    try {
+        return call();
+    } catch (const qorvevm::Failure &failure) {
+        return "!" + failure.message();
+    }
+}
+
+bool failed(const std::string &outcome)
+{
+    return !outcome.empty() && outcome.front() == '!';
+}
+
+[[noreturn]] void report(
+    std::string_view law, std::string_view left, std::string_view right, std::string_view detail)
+{
+    std::fprintf(stderr, "%.*s\nleft:  %.*s\nright: %.*s\n%.*s\n", int(law.size()), law.data(),
+        int(left.size()), left.data(), int(right.size()), right.data(), int(detail.size()),
+        detail.data());
+    std::abort();
+}
+
+// The general path alone, as apply takes it when the fast path declines.
+std::string generally(Operator op, std::string_view left, std::string_view right)
+{
+    const Decimal leftValue = parseDecimal(left);
+    const Decimal rightValue = parseDecimal(right);
+    const bool dividing = op == Operator::Divide || op == Operator::Remainder;
+    if (dividing && rightValue.coefficient == 0)
+        throw qorvevm::Failure(
+            leftValue.coefficient == 0 ? "Result is undefined" : "Cannot divide by zero");
+    switch (op) {
+    case Operator::Add:
+        return writePlain(add(leftValue, rightValue));
+    case Operator::Subtract:
+        return writePlain(subtract(leftValue, rightValue));
+    case Operator::Multiply:
+        return writePlain(multiply(leftValue, rightValue));
+    case Operator::Divide: {
+        if (leftValue.coefficient == 0)
+            return "0";
+        const Quotient quotient = divide(leftValue, rightValue);
+        return quotient.rounded ? writeRounded(quotient.value) : writePlain(quotient.value);
+    }
+    case Operator::Remainder:
+        return writePlain(remainder(leftValue, rightValue));
+    }
+    return {};
+}
+
+std::string_view magnitude(std::string_view number)
+{
+    if (!number.empty() && (number.front() == '-' || number.front() == '+'))
+        number.remove_prefix(1);
+    return number;
+}
+
+void checkAnswer(
+    Operator op, std::string_view left, std::string_view right, const std::string &answer)
+{
+    if (!isNumber(answer))
+        report("an answer is not a number", left, right, answer);
+    const bool eNotation = answer.find('e') != std::string::npos;
+    if (!eNotation && outcomeOf([&] { return normalize(answer); }) != answer)
+        report("an answer is not in canonical form", left, right, answer);
+    if (op == Operator::Add) {
+        const std::string back
+            = outcomeOf([&] { return apply(Operator::Subtract, answer, right); });
+        if (!failed(back) && compare(back, left) != 0)
+            report("(left + right) - right is not left", left, right, back);
+    }
+    if (op == Operator::Remainder) {
+        if (compare(answer, "0") * compare(right, "0") < 0)
+            report("a remainder's sign does not follow the divisor", left, right, answer);
+        if (compare(magnitude(answer), magnitude(right)) >= 0)
+            report("a remainder is not smaller than the divisor", left, right, answer);
+    }
+}
+
+void checkComparison(std::string_view left, std::string_view right)
+{
+    const std::string forward
+        = outcomeOf([&] { return std::to_string(qorvevm::number::compare(left, right)); });
+    const std::string backward
+        = outcomeOf([&] { return std::to_string(-qorvevm::number::compare(right, left)); });
+    if (failed(forward) != failed(backward) || (!failed(forward) && forward != backward))
+        report("compare is not antisymmetric", left, right, forward + " / " + backward);
+    const std::string difference
+        = outcomeOf([&] { return apply(Operator::Subtract, left, right); });
+    if (failed(forward) || failed(difference))
+        return;
+    const int order = std::stoi(forward);
+    const int sign = qorvevm::number::compare(difference, "0");
+    if ((order > 0) != (sign > 0) || (order < 0) != (sign < 0))
+        report("compare disagrees with the difference's sign", left, right, difference);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string_view input(reinterpret_cast<const char *>(data) + 1, size - 1);
+    const std::size_t split = input.find('\n');
+    const std::string_view left = input.substr(0, split);
+    const std::string_view right
+        = split == std::string_view::npos ? std::string_view {} : input.substr(split + 1);
+    const int choice = data[0] % 6;
+    if (choice == 5) {
+        checkComparison(left, right);
+        return 0;
+    }
+    const auto op = static_cast<Operator>(choice);
+    const std::string answer = outcomeOf([&] { return apply(op, left, right); });
+    const std::string general = outcomeOf([&] { return generally(op, left, right); });
+    if (answer != general)
+        report("the fast path and the general path differ", left, right, answer + " / " + general);
+    if (!failed(answer))
+        checkAnswer(op, left, right, answer);
+    return 0;
+}

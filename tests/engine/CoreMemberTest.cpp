@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Values, MemberTable,
         MemberCase { "length counts characters, not bytes", "<h\xC3\xA9llo \xE6\x97\xA5>", "length",
             "", "", answer("<7>") },
         MemberCase { "length of the empty value", "<>", "length", "", "", answer("<0>") },
+        MemberCase { "a NUL character counts like any other", std::string("<a\0b>", 5), "length",
+            "", "", answer("<3>") },
         MemberCase { "upper of ASCII and Latin-1 letters", "<abc \xC3\xA9z>", "upper", "", "",
             answer("<ABC \xC3\x89Z>") },
         MemberCase { "lower of ASCII and Latin-1 letters", "<ABC \xC3\x80>", "lower", "", "",
@@ -152,6 +154,12 @@ TEST_F(MemberStatementTest, ResultNameKeepsTheAnswer)
 {
     machine.evaluateMember("<2>", "*", "<21>", "r");
     EXPECT_EQ(machine.getMember("r", "value", ""), "<42>");
+}
+
+TEST_F(MemberStatementTest, ResultMayBeTheObjectItself)
+{
+    EXPECT_EQ(machine.evaluateMember("x", "&", "x", "x"), "<hellohello>");
+    EXPECT_EQ(machine.getMember("x", "value", ""), "<hellohello>");
 }
 
 TEST_F(MemberStatementTest, FailingStatementChangesNothing)

@@ -58,9 +58,10 @@ bool isSmallerInSize(const Decimal &left, const Decimal &right)
         < 0;
 }
 
-// 10^exponent modulo the modulus. Modular powering squares the modulus' size once per bit of
-// the exponent, which for a modulus of a million digits takes seconds; the bounds keep
-// 10^exponent to a few megabytes, so a large modulus expands it and reduces once instead.
+// 10^exponent modulo the modulus. Modular powering squares a number of the modulus' size once
+// per bit of the exponent, which for a modulus of a million digits takes seconds. A long modulus
+// expands the power instead and reduces it once: the power then has fewer than a hundred digits
+// per digit of the modulus, and the exponent bounds keep it to a few megabytes.
 mpz_class scaleModulo(std::int64_t exponent, const mpz_class &modulus)
 {
     mpz_class scale;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 namespace {
 
@@ -54,6 +55,12 @@ struct CalculationCase {
     const char *params;
     const char *expected; // an answer, or "failure: " and the message
 };
+
+// gtest names the case by its row, not by its bytes.
+void PrintTo(const CalculationCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class Calculation : public PluginFixture, public testing::TestWithParam<CalculationCase> {
 protected:
@@ -106,6 +113,11 @@ struct StatementCase {
     const char *params;
     const char *expected;
 };
+
+void PrintTo(const StatementCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 // x holds "héllo" with the field color "red".
 class Statement : public PluginFixture, public testing::TestWithParam<StatementCase> {

@@ -2,12 +2,9 @@
 // the general path does, answers must read back in canonical form, and comparisons, sums and
 // remainders must keep their laws. The input's first byte picks the operation (modulo 6, the
 // sixth is compare); the rest, split at the first line break, gives the two operands.
-#include "Decimal.h"
-#include "DecimalArithmetic.h"
-#include "DecimalFormat.h"
 #include "Failure.h"
+#include "GeneralPath.h"
 #include "Number.h"
-#include "Quotient.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -42,34 +39,6 @@ bool failed(const std::string &outcome)
         int(left.size()), left.data(), int(right.size()), right.data(), int(detail.size()),
         detail.data());
     std::abort();
-}
-
-// The general path alone, as apply takes it when the fast path declines.
-std::string generally(Operator op, std::string_view left, std::string_view right)
-{
-    const Decimal leftValue = parseDecimal(left);
-    const Decimal rightValue = parseDecimal(right);
-    const bool dividing = op == Operator::Divide || op == Operator::Remainder;
-    if (dividing && rightValue.coefficient == 0)
-        throw qorvevm::Failure(
-            leftValue.coefficient == 0 ? "Result is undefined" : "Cannot divide by zero");
-    switch (op) {
-    case Operator::Add:
-        return writePlain(add(leftValue, rightValue));
-    case Operator::Subtract:
-        return writePlain(subtract(leftValue, rightValue));
-    case Operator::Multiply:
-        return writePlain(multiply(leftValue, rightValue));
-    case Operator::Divide: {
-        if (leftValue.coefficient == 0)
-            return "0";
-        const Quotient quotient = divide(leftValue, rightValue);
-        return quotient.rounded ? writeRounded(quotient.value) : writePlain(quotient.value);
-    }
-    case Operator::Remainder:
-        return writePlain(remainder(leftValue, rightValue));
-    }
-    return {};
 }
 
 std::string_view magnitude(std::string_view number)
@@ -137,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const auto op = static_cast<Operator>(choice);
     const std::string answer = outcomeOf([&] { return apply(op, left, right); });
-    const std::string general = outcomeOf([&] { return generally(op, left, right); });
+    const std::string general = outcomeOf([&] { return applyGenerally(op, left, right); });
     if (answer != general)
         report("the fast path and the general path differ", left, right, answer + " / " + general);
     if (!failed(answer))

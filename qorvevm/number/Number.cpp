@@ -4,6 +4,7 @@
 #include "DecimalArithmetic.h"
 #include "DecimalFormat.h"
 #include "Failures.h"
+#include "GeneralPath.h"
 #include "NumberText.h"
 #include "Quotient.h"
 #include "ShortNumber.h"
@@ -51,10 +52,8 @@ bool isNumber(std::string_view text)
     return scanNumber(text).has_value();
 }
 
-std::string apply(Operator op, std::string_view left, std::string_view right)
+std::string applyGenerally(Operator op, std::string_view left, std::string_view right)
 {
-    if (std::optional<std::string> result = applyShort(op, left, right))
-        return std::move(*result);
     const Decimal leftValue = parseDecimal(left);
     const Decimal rightValue = parseDecimal(right);
     switch (op) {
@@ -70,6 +69,13 @@ std::string apply(Operator op, std::string_view left, std::string_view right)
         return remainderOf(leftValue, rightValue);
     }
     return {};
+}
+
+std::string apply(Operator op, std::string_view left, std::string_view right)
+{
+    if (std::optional<std::string> result = applyShort(op, left, right))
+        return std::move(*result);
+    return applyGenerally(op, left, right);
 }
 
 int compare(std::string_view left, std::string_view right)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Registers the built-in segment font, or stands a fixed-width font in for it.
 #include "DisplayFont.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display's segment font, built into the program. Registers it with the application;
 // when it cannot be had, the display's family stands for the system's fixed-width font.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operator keys, = and 1/x. Each calculation is one EvaluateMember request of three
 // literals; the answer, itself a literal, is shown without its brackets. No operand, operator
 // or divisor is checked here: whatever the request means is the engine's to say.

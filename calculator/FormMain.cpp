@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's start-up: the form as designed, its frame, the wiring of every click to its
 // handler, and Load. The handlers themselves live in NumberEntry.cpp and Evaluation.cpp.
 #include "FormMain.h"

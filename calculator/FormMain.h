@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's one window: it owns the keys, the display and the calculation state, and
 // hands every calculation to the engine. It does no arithmetic of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys that build a number in the display, and C. They edit the display's text only:
 // no text is ever read as a number here, and nothing is sent to the engine.
 #include "FormMain.h"

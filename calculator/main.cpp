@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qorve Calculator: the application, its display font, and the one window until it closes.
 #include "DisplayFont.h"
 #include "FormMain.h"

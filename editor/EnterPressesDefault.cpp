@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EnterPressesDefault.h"
 
 #include <QCoreApplication>

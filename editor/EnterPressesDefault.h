@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gives a multi-line field the keys of a dialog's single-line ones: Enter presses the window's
 // default button, and Ctrl+Enter is what breaks the line.
 #pragma once

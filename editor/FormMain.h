@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's one window: its fields, the Clear, Evaluate and Exit handlers and the six
 // statement procedures. What a statement means is the engine's; this only gathers the texts.
 #pragma once

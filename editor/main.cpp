@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qorve Editor: the statement console; the program is its one window.
 #include "FormMain.h"
 

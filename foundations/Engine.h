@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programs' handle on one engine instance. Every call goes through here, and here alone
 // a failing status becomes a RuntimeError. A default-made Engine holds no instance: each
 // call on it fails with "engine not available", so a program whose engine could not be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creation by class identity: the plugin folders stand in for the component registry.
 #include "Engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FixedDialogWindow.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GuardedHandler.h"
 
 #include "RuntimeError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The boundary between the programs' handlers and Qt's event loop. A failure escaping a
 // handler stops it there and is reported in a message box; the program then goes on, and
 // no exception ever reaches the event loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's interface as both programs see it: Version, then the six operations on texts.
 // A status comes back from every call and no exception crosses it; an answer, or on failure
 // a message for a person, comes back through the reply.

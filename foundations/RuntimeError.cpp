@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RuntimeError.h"
 
 namespace foundations {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one kind of failure that the programs raise: an operation, its status and a message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ShowMessage.h"
 
 #include <QFontMetrics>

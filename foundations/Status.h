@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Status codes of engine operations, in the component convention: negative is failure.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the number module against itself on arbitrary operands: the fast path must answer as
 // the general path does, answers must read back in canonical form, and comparisons, sums and
 // remainders must keep their laws. The input's first byte picks the operation (modulo 6, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary texts to the six operations of one engine. Each line of the input is one call:
 // its first character picks the operation ('0' NewReference, '1' GetMember, '2' EvaluateMember,
 // '3' InvokeMember, '4' EvaluateString, '5' InvokeString; any byte counts, modulo 6) and the

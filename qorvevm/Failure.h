@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's own failure: a message for a person. The plugin shell turns it into a status;
 // it never leaves the component.
 #pragma once

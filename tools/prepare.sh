@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by ./run and ./test: installs what this machine lacks, then configures and builds
 # build/ incrementally. Debian packages only.
 

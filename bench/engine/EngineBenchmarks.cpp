@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's small calculation, 12 + 3 into QorveCalculatorResult, in calls per second:
 // through the plugin found by class identity, and through the core alone. The goal is at least
 // 500,000 calls per second on one core through the plugin.

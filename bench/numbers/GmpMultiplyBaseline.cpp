@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Multiplies two integers from files with bare GMP and prints the product: the yardstick.
 #include "OperandFiles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures for the number module: huge multiplications against bare GMP, a long division, and
 // the small calculations a calculator makes all day.
 #include "Number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Multiplies two numbers from files through the engine's number interface and prints the result.
 #include "Failure.h"
 #include "Number.h"

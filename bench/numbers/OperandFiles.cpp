@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-file reads for the multiplication programs.
 #include "OperandFiles.h"
 

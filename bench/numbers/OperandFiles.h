@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the two operand files of the multiplication programs; fails loudly on a bad command line.
 #pragma once
 

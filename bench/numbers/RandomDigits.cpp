@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deterministic random digit texts.
 #include "RandomDigits.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random operand texts for the benchmarks: the same digits on every run.
 #pragma once
 

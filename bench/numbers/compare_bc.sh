@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times the multiplication of two random integers of 100,000 and 1,000,000 digits three ways:
 # bc, bare GMP (gmp_multiply_baseline) and the engine's number interface (number_multiply_cli),
 # checks that all three products agree, and prints the times and their ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up figures: the smallest Qt Widgets program with one window.
 #include <QApplication>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the X display and tells how long it took from exec to its first window
 // being mapped, then its resident memory once idle. One run per call; measure.sh repeats it.
 #include <xcb/xcb.h>

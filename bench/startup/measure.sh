@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time (exec to window mapped, median of N runs) and idle resident memory of both
 # programs and of a minimal Qt Widgets program, under Xvfb. Usage: measure.sh [BUILD] [RUNS]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program reader. Grammar, lowest precedence first:
 //   program    := statement (";" statement)*          empty statements are skipped
 //   statement  := target ":=" expression | expression

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recursive-descent reader of programs: statements, expressions and their precedence,
 // into stack machine instructions. Nesting is counted before each level of recursion.
 #pragma once

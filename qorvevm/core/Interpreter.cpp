@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Member statements, result names, scope rules and the built-in reference.
 #include "Interpreter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The meaning of statements over the reference store: member evaluation, the scope rules of
 // programs, result names and the built-in reference Qorve. Not thread-safe: the machine
 // runs one statement at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's bounds, each with its reason. Number bounds are the number module's.
 #pragma once
 

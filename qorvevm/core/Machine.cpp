@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six operations over the interpreter and the statement queue.
 #include "Machine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine as its callers see it: Version and the six operations on UTF-8 texts. Every
 // operation but the two invocations first waits for all earlier invoked work to end. Failures
 // are thrown as qorvevm::Failure; what callers get across a component boundary is the shell's.

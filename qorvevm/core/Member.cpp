@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Member texts and the members that work on values alone.
 #include "Member.h"
 

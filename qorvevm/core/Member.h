@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which member a member text names, and the members that work on values alone: arithmetic,
 // join, comparisons and the text properties. Members that change references are the
 // interpreter's.

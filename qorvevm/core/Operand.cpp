@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Object and params texts.
 #include "Operand.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an object or params text stands for: nothing, a literal's value or a reference name.
 #pragma once
 

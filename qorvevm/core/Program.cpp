@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compiling a program text, within the program length bound.
 #include "Program.h"
 

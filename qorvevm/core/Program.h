@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A compiled program: its source text and the instructions of a stack machine that point into
 // it. Compiling checks the whole text first, so a program with a syntax error never runs.
 #pragma once

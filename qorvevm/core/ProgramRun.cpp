@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stack machine that runs compiled programs.
 #include "ProgramRun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run of a compiled program: the stack machine, within the bounds on values held at once
 // and on work done. The meaning of names and members is the interpreter's.
 #pragma once

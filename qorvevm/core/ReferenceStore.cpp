@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference store and its size accounting.
 #include "ReferenceStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's references: each a value and named fields, all within the store's size bound.
 // It checks names and sizes; what the members mean is the interpreter's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker thread and its queue.
 #include "StatementQueue.h"
 

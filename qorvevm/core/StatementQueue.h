@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The asynchronous statements: a queue run in order by one worker thread, within the bounds
 // on pending statements. It knows nothing of what a statement does.
 #pragma once

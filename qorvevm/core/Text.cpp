@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text rules of the language: literals, names, characters and case mapping.
 #include "Text.h"
 

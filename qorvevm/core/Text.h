@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text rules of the language: literals, names, characters and the text members' work.
 // It knows nothing of references or numbers.
 #pragma once

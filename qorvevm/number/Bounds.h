@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The size bounds of number texts and results; the checks live with the code that parses and
 // writes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a number text into an exact decimal, checking its bounds before any big allocation.
 #include "Decimal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An exact decimal, coefficient × 10^exponent, read from a number text within the bounds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decimal arithmetic on GMP integers: operands are aligned to a common exponent only where the
 // operation needs it, and never through a rational with its gcd.
 #include "DecimalArithmetic.h"

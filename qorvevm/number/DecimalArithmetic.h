@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exact sums, differences, products, floored remainders and comparisons of decimals.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns values into text: digits come from mpz_get_str or the caller, then one pass places the
 // point.
 #include "DecimalFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes values as the engine answers them: plain, or e-notation for far rounded quotients.
 #pragma once
 

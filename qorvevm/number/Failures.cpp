@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Throws the number failures with their texts.
 #include "Failures.h"
 

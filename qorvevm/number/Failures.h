@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the number failures, in one place so their wording stays consistent.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact computation on any number texts, without the fast path for short operands. apply
 // takes it whenever the fast path declines; the fuzzer holds the fast path against it.
 #pragma once

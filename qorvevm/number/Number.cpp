@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number operations on texts: each reads its operands, computes exactly and writes the result.
 #include "Number.h"
 

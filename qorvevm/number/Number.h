@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's exact decimal numbers: parsing, arithmetic, comparison and formatting of number
 // texts. It knows nothing of values, references or members.
 #pragma once

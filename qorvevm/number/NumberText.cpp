@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splits a number text into its parts in one pass.
 #include "NumberText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The written form of a number: where its sign, digits and exponent stand. No values, no bounds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Computes the few significant digits of a quotient with one integer division and its remainder,
 // so a huge dividend or divisor costs no more than that division.
 #include "Quotient.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Division of decimals: exact when the quotient ends within the precision, else rounded half to
 // even to that many significant digits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fast path's sums, products, remainders and comparisons on aligned 64-bit coefficients;
 // any overflow declines to the general path.
 #include "ShortNumber.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fast path for short plain operands (at most 18 digits, no exponent) on 64-bit integers,
 // answering exactly as the general path does. It declines, and never fails, for anything else:
 // longer texts, exponents, non-numbers, zero divisors and overflow go the general way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long division eighteen digits a step: the rest stays below the divisor, under 10^18, so each
 // step is one 128-by-64-bit division.
 #include "ShortQuotient.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads and writes short values without GMP.
 #include "ShortValue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short plain number text (at most 18 digits, no exponent) as a 64-bit coefficient: what the
 // fast path computes on. Longer texts, exponents and non-numbers are not short.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new engine per request; a failure to make one is answered with no instance.
 #include "QorveVMComponent.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plugin's root object: the factory that foundations finds by class identity.
 #pragma once
 

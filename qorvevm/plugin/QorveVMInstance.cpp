@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface's operations as calls of the core, every exception caught.
 #include "QorveVMInstance.h"
 

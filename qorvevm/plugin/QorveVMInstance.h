@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One engine behind the interface: converts QString and UTF-8 and turns every exception into
 // a failing status with its message. It holds no language logic of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown calculator over a recording fake engine, and what that engine was asked.
 #include "CalculatorUnderTest.h"
 

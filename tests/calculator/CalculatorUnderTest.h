@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One calculator window over a recording fake engine, shown and ready for keys, with its
 // message boxes answered and recorded.
 #pragma once

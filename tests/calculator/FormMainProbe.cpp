@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the calculator's state and clicks its buttons by the captions a user reads.
 #include "FormMainProbe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tests' view of the calculator: its state as one value, and the keypad driven by the
 // captions a user reads. A friend of FormMain; it changes nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator with the real engine component, found by class identity beside the test.
 #include "FormMainProbe.h"
 #include "MessageCatcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Operators, = and 1/x against the recording fake engine: the exact texts of each request,
 // how answers are unwrapped, what Load sends, and the state left by every kind of failure.
 #include "CalculatorUnderTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number entry through the real buttons: the display and the two flags after each key
 // sequence, including on answers the fake engine gives.
 #include "CalculatorUnderTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window as the user meets it: every button's place, caption, font and tab
 // stop; the display's look; the frame; and that the keyboard only moves focus and presses.
 #include "CalculatorUnderTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown editor window over a recording engine, its message boxes answered, and the steps
 // the editor's tests share: find a control, fill the fields, pick a statement type, press Evaluate.
 #pragma once

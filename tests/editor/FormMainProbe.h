@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lets the editor's tests read and set the window-level fields that no control shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor over the real engine component, created by its class identity as the program
 // does: statements typed in the window change and read the engine's references.
 #include "EditorHarness.h"

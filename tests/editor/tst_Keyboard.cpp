@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor from the keyboard: Enter presses Evaluate (or the focused button), Ctrl+Enter
 // breaks a line in Params, Esc ends the program, Tab follows the designed order.
 #include "EditorHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as designed: every control's kind, container, caption, place, size and tab
 // position, the window's caption, size and frame, and captions that fit their controls.
 #include "EditorHarness.h"

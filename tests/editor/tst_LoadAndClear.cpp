@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, Clear, and what a failure leaves behind: the window keeps what the user typed and
 // goes on working.
 #include "EditorHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Evaluate with a required field missing: the focus goes to that field, its message shows, and
 // the engine is not called.
 #include "EditorHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Evaluate with the required fields filled: which engine operation each statement type calls,
 // with which texts, and what it then tells the user.
 #include "EditorHarness.h"

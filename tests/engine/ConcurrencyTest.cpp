@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker thread under load: thousands of invoked statements interleaved with synchronous
 // reads, from two client threads at once. Every read must see all the invocations made before
 // it, nothing may be lost, and destroying a busy engine must return promptly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Invoked statements against the core: checked at once, run in order, seen by every later
 // operation, and their failures kept by Qorve.
 #include "Limits.h"

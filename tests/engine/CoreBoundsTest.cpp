@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's bounds: each input past one fails with a message that names it, at once and
 // without a crash, a hang or memory out of proportion to the input.
 #include "Limits.h"

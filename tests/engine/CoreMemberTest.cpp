@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Member statements against the core: the member table, operands, result names, and the
 // failure messages a person reads.
 #include "Machine.h"

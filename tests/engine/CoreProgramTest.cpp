@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // String evaluation against the core: grammar, precedence, scope rules, assignments and
 // syntax errors with their positions.
 #include "Machine.h"

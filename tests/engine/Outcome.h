@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a test expects of one engine call: an answer, or a failure whose message holds a text;
 // and the readable case names that GoogleTest tables are listed by.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine as the programs get it: the plugin found by class identity, QString texts in and
 // out, statuses and messages across the interface.
 #include "Engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The client's one check: a negative status, and only that, becomes a RuntimeError.
 #include "Engine.h"
 #include "RuntimeError.h"

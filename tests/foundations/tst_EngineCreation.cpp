@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creation by class identity over the plugin folders, with the tests' own components.
 #include "Engine.h"
 #include "RuntimeError.h"

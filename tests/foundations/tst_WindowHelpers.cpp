@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box, the guarded handler boundary and the fixed dialog window.
 #include "FixedDialogWindow.h"
 #include "GuardedHandler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run from an install tree's bin folder: creates the engine as the programs do, by class
 // identity through the default plugin folders, and prints its version.
 #include "Engine.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks that the installed tree is complete and
 # that a program started from its bin folder finds the engine there, not in the build tree.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers the modal message boxes that a window test provokes: records each one and
 // presses its OK, so the handler that showed it can run on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordingEngine.h"
 
 #include "Engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fake engine for window tests: records every call with its texts in order, and answers
 // or fails as the test scripts it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replaces the global operator new and GMP's memory functions with recording ones.
 #include "AllocationWatch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records the largest single allocation made by C++ or by GMP while a watch lives, so a test can
 // show that a failing input was refused before any big buffer was made. One watch at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five operators on number texts: exact results, the written form and quotient rounding.
 #include "Failure.h"
 #include "Number.h"

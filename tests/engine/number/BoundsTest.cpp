@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edges of the size bounds: what fits is computed, what does not is refused cheaply.
 #include "AllocationWatch.h"
 #include "Failure.h"

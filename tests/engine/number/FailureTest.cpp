@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every failure of the number operations and the message it gives.
 #include "Failure.h"
 #include "Number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which texts have the number form, and which member texts are operators.
 #include "Number.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading number texts back: the canonical form, unary minus and numeric comparison.
 #include "Failure.h"
 #include "Number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Short plain operands take a fast path; the same values with an exponent take the general one.
 // Both must give the same text for every operator, sign, point and overflow edge.
 #include "Failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A test component that gives a new echoing instance each time.
 #include "EchoInstance.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An instance for the creation tests that echoes its texts back as answers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A test component whose factory declines to make an instance.
 #include "QorveVMInterface.h"
 

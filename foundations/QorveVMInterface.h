@@ -34,6 +34,12 @@ public:
     virtual Status EvaluateString(const QString &object, const QString &params,
                                   const QString &resultName, Reply &reply) = 0;
     virtual Status InvokeString(const QString &object, const QString &params, Reply &reply) = 0;
+
+    // Not one of the operations: called from any thread ahead of the instance's destruction,
+    // it stops the call in progress and drops the statements waiting, so that a program can
+    // end at once. That call then returns soon (its answer or a failure), and every later
+    // call fails. A component that cannot stop keeps this default.
+    virtual void Stop() noexcept {}
 };
 
 // What a component plugin's root object offers: a new instance for each call, or none.

@@ -6,6 +6,7 @@
 #include "DecimalFormat.h"
 #include "Failures.h"
 #include "GeneralPath.h"
+#include "LeadingQuotient.h"
 #include "NumberText.h"
 #include "Quotient.h"
 #include "ShortNumber.h"
@@ -77,6 +78,9 @@ std::string apply(Operator op, std::string_view left, std::string_view right)
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
         return std::move(*result);
+    if (op == Operator::Divide)
+        if (std::optional<std::string> result = leadingQuotient(left, right))
+            return std::move(*result);
     return applyGenerally(op, left, right);
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Checks the number module against itself on arbitrary operands: the fast path must answer as
+// Checks the number module against itself on arbitrary operands: the fast paths must answer as
 // the general path does, answers must read back in canonical form, and comparisons, sums and
 // remainders must keep their laws. The input's first byte picks the operation (modulo 6, the
-// sixth is compare); the rest, split at the first line break, gives the two operands.
+// sixth is compare, negate and normalize); the rest, split at the first line break, gives the two
+// operands.
 #include "Failure.h"
 #include "GeneralPath.h"
 #include "Number.h"
@@ -71,6 +72,29 @@ void checkAnswer(
     }
 }
 
+void checkSameOutcome(std::string_view what, std::string_view left, std::string_view right,
+    const std::string &fast, const std::string &general)
+{
+    if (fast != general)
+        report(what, left, right, fast + " / " + general);
+}
+
+// compare, negate and normalize read texts by their digits; the general path converts them.
+void checkTextPath(std::string_view left, std::string_view right)
+{
+    checkSameOutcome("compare differs from the general path", left, right,
+        outcomeOf([&] { return std::to_string(qorvevm::number::compare(left, right)); }),
+        outcomeOf([&] { return std::to_string(compareGenerally(left, right)); }));
+    for (const std::string_view text : { left, right }) {
+        checkSameOutcome("negate differs from the general path", text, {},
+            outcomeOf([&] { return negate(text); }),
+            outcomeOf([&] { return negateGenerally(text); }));
+        checkSameOutcome("normalize differs from the general path", text, {},
+            outcomeOf([&] { return normalize(text); }),
+            outcomeOf([&] { return normalizeGenerally(text); }));
+    }
+}
+
 void checkComparison(std::string_view left, std::string_view right)
 {
     const std::string forward
@@ -102,14 +126,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         = split == std::string_view::npos ? std::string_view {} : input.substr(split + 1);
     const int choice = data[0] % 6;
     if (choice == 5) {
+        checkTextPath(left, right);
         checkComparison(left, right);
         return 0;
     }
     const auto op = static_cast<Operator>(choice);
     const std::string answer = outcomeOf([&] { return apply(op, left, right); });
     const std::string general = outcomeOf([&] { return applyGenerally(op, left, right); });
-    if (answer != general)
-        report("the fast path and the general path differ", left, right, answer + " / " + general);
+    checkSameOutcome("the fast path and the general path differ", left, right, answer, general);
     if (!failed(answer))
         checkAnswer(op, left, right, answer);
     return 0;

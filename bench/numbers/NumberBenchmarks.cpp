@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Figures for the number module: huge multiplications against bare GMP, a long division, and
-// the small calculations a calculator makes all day.
+// Figures for the number module: huge multiplications against bare GMP, long divisions, huge
+// comparisons and negations, and the small calculations a calculator makes all day.
 #include "Number.h"
 #include "RandomDigits.h"
 
@@ -83,6 +83,36 @@ BENCHMARK(RemainderOfPowerOfTenByLongDivisor)
     ->RangeMultiplier(100)
     ->Range(100, 1'000'000)
     ->Unit(benchmark::kMillisecond);
+
+// Equal up to the last digit, so nothing short of reading both texts to the end decides.
+void CompareMillionDigitNumbers(benchmark::State &state)
+{
+    const std::string left = randomDigits(1'000'000, 6);
+    std::string right = left;
+    right.back() = right.back() == '9' ? '8' : '9';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qorvevm::number::compare(left, right));
+}
+BENCHMARK(CompareMillionDigitNumbers)->Unit(benchmark::kMillisecond);
+
+// A point in the middle, so the answer is neither the text itself nor a copy of its digits.
+void NegateMillionDigitNumber(benchmark::State &state)
+{
+    std::string text = randomDigits(1'000'000, 7);
+    text.insert(text.size() / 2, 1, '.');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qorvevm::number::negate(text));
+}
+BENCHMARK(NegateMillionDigitNumber)->Unit(benchmark::kMillisecond);
+
+void DivideMillionDigitsBy32Digits(benchmark::State &state)
+{
+    const std::string dividend = randomDigits(1'000'000, 8);
+    const std::string divisor = randomDigits(32, 9);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(Operator::Divide, dividend, divisor));
+}
+BENCHMARK(DivideMillionDigitsBy32Digits)->Unit(benchmark::kMillisecond);
 
 void SmallCalculation(benchmark::State &state, Operator op, const char *left, const char *right)
 {

@@ -5,30 +5,9 @@
 #include "Bounds.h"
 #include "Failures.h"
 #include "NumberText.h"
+#include "SignificantDigits.h"
 
 namespace qorvevm::number {
-
-namespace {
-
-// The written exponent. Its significant digits are counted before they are read, so a long run
-// of them fails instead of overflowing.
-std::int64_t exponentOf(const NumberParts &parts, std::string_view text)
-{
-    std::string_view digits = parts.exponentDigits;
-    while (!digits.empty() && digits.front() == '0')
-        digits.remove_prefix(1);
-    constexpr std::size_t longestExponent = 7;
-    if (digits.size() > longestExponent)
-        failInputExponent(text);
-    std::int64_t exponent = 0;
-    for (const char digit : digits)
-        exponent = exponent * 10 + (digit - '0');
-    if (exponent > maximumExponent)
-        failInputExponent(text);
-    return parts.exponentNegative ? -exponent : exponent;
-}
-
-} // namespace
 
 std::int64_t digitsAtMost(const mpz_class &value)
 {
@@ -57,7 +36,7 @@ Decimal parseDecimal(std::string_view text)
     if (digitCount > static_cast<std::size_t>(maximumDigits))
         failInputDigits();
     Decimal value;
-    value.exponent = exponentOf(*parts, text);
+    value.exponent = boundedExponent(*parts, text);
 
     std::string digits;
     digits.reserve(digitCount);

@@ -6,9 +6,11 @@
 #include "DecimalFormat.h"
 #include "Failures.h"
 #include "GeneralPath.h"
+#include "LeadingQuotient.h"
 #include "NumberText.h"
 #include "Quotient.h"
 #include "ShortNumber.h"
+#include "SignificantDigits.h"
 
 namespace qorvevm::number {
 
@@ -76,22 +78,45 @@ std::string apply(Operator op, std::string_view left, std::string_view right)
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
         return std::move(*result);
+    if (op == Operator::Divide)
+        if (std::optional<std::string> result = leadingQuotient(left, right))
+            return std::move(*result);
     return applyGenerally(op, left, right);
+}
+
+int compareGenerally(std::string_view left, std::string_view right)
+{
+    // Read in turn, so the left operand's failure is the one reported, as apply reports it.
+    const Decimal leftValue = parseDecimal(left);
+    return compare(leftValue, parseDecimal(right));
+}
+
+std::string negateGenerally(std::string_view text)
+{
+    Decimal value = parseDecimal(text);
+    value.coefficient = -value.coefficient;
+    return writePlain(value);
+}
+
+std::string normalizeGenerally(std::string_view text)
+{
+    return writePlain(parseDecimal(text));
 }
 
 int compare(std::string_view left, std::string_view right)
 {
     if (const std::optional<int> order = compareShort(left, right))
         return *order;
-    return compare(parseDecimal(left), parseDecimal(right));
+    const SignificantDigits leftDigits = readSignificant(left);
+    return compare(leftDigits, readSignificant(right));
 }
 
 std::string negate(std::string_view text)
 {
     if (std::optional<std::string> result = normalizeShort(text, true))
         return std::move(*result);
-    Decimal value = parseDecimal(text);
-    value.coefficient = -value.coefficient;
+    SignificantDigits value = readSignificant(text);
+    value.negative = !value.negative;
     return writePlain(value);
 }
 
@@ -99,7 +124,7 @@ std::string normalize(std::string_view text)
 {
     if (std::optional<std::string> result = normalizeShort(text, false))
         return std::move(*result);
-    return writePlain(parseDecimal(text));
+    return writePlain(readSignificant(text));
 }
 
 } // namespace qorvevm::number

@@ -45,7 +45,10 @@ TEST_P(Negate, FlipsTheSign)
 INSTANTIATE_TEST_SUITE_P(Texts, Negate,
     testing::Values(Rewrite { "5", "-5" }, Rewrite { "-5", "5" }, Rewrite { "-0", "0" },
         Rewrite { "0.0", "0" }, Rewrite { "+1.50", "-1.5" }, Rewrite { "1e3", "-1000" },
-        Rewrite { "-.25", "0.25" }));
+        Rewrite { "-.25", "0.25" }, Rewrite { "-0e5", "0" }, Rewrite { "1e-7", "-0.0000001" },
+        Rewrite { "-120E-1", "12" }, Rewrite { "0.000", "0" },
+        Rewrite { "-3.3333333333333333333333333333333e+49",
+            "33333333333333333333333333333333000000000000000000" }));
 
 struct Comparison {
     const char *left;

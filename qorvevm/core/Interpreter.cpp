@@ -31,8 +31,8 @@ constexpr std::array BuiltinMembers = {
     BuiltinMember {
         "references", Builtin::References, "the names of the references, in the order made" },
     BuiltinMember { "members", Builtin::Members, "this list" },
-    BuiltinMember { "fields", Builtin::Fields,
-        "a reference's name: its fields with their values, in the order first set" },
+    BuiltinMember {
+        "fields", Builtin::Fields, "a reference's name: its fields, in the order first set" },
     BuiltinMember { "version", Builtin::Version, "the engine's version" },
 };
 

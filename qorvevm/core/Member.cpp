@@ -35,7 +35,6 @@ constexpr NamedMember comparisonMember(
     return { name, MemberKind::Comparison, description, number::Operator::Add, comparison };
 }
 
-// The calculator's operators come first: they are looked up on every calculation.
 constexpr std::array NamedMembers = {
     arithmeticMember("+", number::Operator::Add, "numbers: the sum"),
     arithmeticMember("-", number::Operator::Subtract, "numbers: the difference"),
@@ -109,6 +108,9 @@ std::string joined(std::string_view left, std::string_view right)
 std::optional<Member> memberNamed(std::string_view text)
 {
     const std::string_view name = text::literalValue(text).value_or(text);
+    // The calculator's path, without a search of the table.
+    if (const auto arithmetic = number::operatorOf(name))
+        return Member { MemberKind::Arithmetic, *arithmetic, Comparison::Equal, name };
     for (const NamedMember &named : NamedMembers)
         if (named.name == name)
             return Member { named.kind, named.arithmetic, named.comparison, name };

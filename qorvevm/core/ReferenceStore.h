@@ -57,7 +57,8 @@ private:
     std::size_t m_bytes = 0;
 };
 
-// The name of the engine's own reference, with its members pending, failures and lasterror.
+// The name of the engine's own reference, whose members tell what became of invoked statements
+// and what the engine holds.
 inline constexpr std::string_view BuiltinReferenceName = "Qorve";
 
 // A Failure for a value past the size bound.

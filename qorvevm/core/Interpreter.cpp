@@ -3,12 +3,65 @@
 #include "Interpreter.h"
 
 #include "Failure.h"
+#include "Listing.h"
 #include "ProgramRun.h"
 #include "Text.h"
+#include "Version.h"
+
+#include <array>
 
 namespace qorvevm {
 
 namespace {
+
+enum class Builtin { Pending, Failures, LastError, References, Members, Fields, Version };
+
+// Qorve's members with what each gives, listed by Qorve.members beside the language's own.
+struct BuiltinMember {
+    std::string_view name;
+    Builtin builtin;
+    std::string_view description;
+};
+
+constexpr std::array BuiltinMembers = {
+    BuiltinMember { "pending", Builtin::Pending, "the number of invoked statements waiting" },
+    BuiltinMember { "failures", Builtin::Failures, "the number of invoked statements that failed" },
+    BuiltinMember { "lasterror", Builtin::LastError,
+        "the message of the latest invoked statement that failed" },
+    BuiltinMember {
+        "references", Builtin::References, "the names of the references, in the order made" },
+    BuiltinMember { "members", Builtin::Members, "this list" },
+    BuiltinMember {
+        "fields", Builtin::Fields, "a reference's name: its fields, in the order first set" },
+    BuiltinMember { "version", Builtin::Version, "the engine's version" },
+};
+
+const BuiltinMember *builtinNamed(std::string_view name)
+{
+    for (const BuiltinMember &member : BuiltinMembers)
+        if (member.name == name)
+            return &member;
+    return nullptr;
+}
+
+std::string describeMembers()
+{
+    std::string lines = memberDescriptions();
+    for (const BuiltinMember &member : BuiltinMembers) {
+        lines += '\n';
+        lines += BuiltinReferenceName;
+        lines += '.';
+        lines += member.name;
+        lines += "  ";
+        lines += member.description;
+    }
+    return lines;
+}
+
+[[noreturn]] void failFieldsNeedName()
+{
+    throw Failure("The member \"fields\" of \"Qorve\" needs a reference name in params");
+}
 
 [[noreturn]] void failUnknownReference(std::string_view name)
 {
@@ -168,6 +221,8 @@ std::string Interpreter::applyMember(
         return std::string(params);
     }
     if (member.kind == MemberKind::Field) {
+        if (subject.builtin && member.name == "fields")
+            return fieldsOf(params);
         m_store.setField(writable(subject, member), member.name, params);
         return std::string(params);
     }
@@ -211,13 +266,38 @@ Reference &Interpreter::writable(const Subject &subject, const Member &member)
 // the queue first and so always sees 0; a queued statement sees those still waiting after it.
 std::string Interpreter::builtinMember(const Member &member) const
 {
-    if (member.name == "pending")
+    const BuiltinMember *named = builtinNamed(member.name);
+    if (!named)
+        throw Failure("The reference \"Qorve\" has no member " + text::quoted(member.name));
+    switch (named->builtin) {
+    case Builtin::Pending:
         return std::to_string(m_pendingStatements());
-    if (member.name == "failures")
+    case Builtin::Failures:
         return std::to_string(m_failures);
-    if (member.name == "lasterror")
+    case Builtin::LastError:
         return m_lastError;
-    throw Failure("The reference \"Qorve\" has no member " + text::quoted(member.name));
+    case Builtin::References:
+        return listing::referenceNames(m_store.names());
+    case Builtin::Members:
+        return describeMembers();
+    case Builtin::Fields:
+        failFieldsNeedName();
+    case Builtin::Version:
+        return std::string(versionText());
+    }
+    return {};
+}
+
+// The params' value names the reference, as a result name does; Qorve has members, no fields.
+std::string Interpreter::fieldsOf(std::string_view referenceName)
+{
+    if (referenceName.empty())
+        failFieldsNeedName();
+    if (const Reference *reference = m_store.find(referenceName))
+        return listing::fields(*reference);
+    if (referenceName == BuiltinReferenceName)
+        return {};
+    failUnknownReference(referenceName);
 }
 
 std::string Interpreter::answer(std::string_view value, Reference *result)

@@ -72,6 +72,7 @@ private:
     Reference *resultReference(std::string_view resultName);
     Reference &writable(const Subject &subject, const Member &member);
     std::string builtinMember(const Member &member) const;
+    std::string fieldsOf(std::string_view referenceName);
     std::string answer(std::string_view value, Reference *result);
 
     ReferenceStore m_store;

@@ -29,6 +29,14 @@ inline constexpr std::size_t MaximumStoreBytes = 256 * Mebibyte;
 // reference's map node, empty field map and bucket take about 150 bytes, a field's about 85.
 inline constexpr std::size_t EntryOverheadBytes = 160;
 
+// Keeping references and fields in the order they were made costs a pointer to the name per
+// entry, and as much again of spare room while the list grows by doubling.
+inline constexpr std::size_t OrderEntryBytes = 16;
+
+// A listing of what the engine holds is read by a person; past this it only says how many
+// entries are left, so that it stays well inside a value's bound and cheap to make.
+inline constexpr std::size_t MaximumListingBytes = 1 * Mebibyte;
+
 // The values alive at once while one statement is evaluated (deeply nested joins would
 // otherwise hold one large intermediate value per level).
 inline constexpr std::size_t MaximumEvaluationBytes = 64 * Mebibyte;

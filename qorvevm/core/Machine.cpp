@@ -4,13 +4,10 @@
 
 #include "Failure.h"
 #include "Limits.h"
+#include "Version.h"
 
 #include <memory>
 #include <new>
-
-#ifndef QORVEVM_VERSION
-#define QORVEVM_VERSION "1.0.0"
-#endif
 
 namespace qorvevm {
 
@@ -43,7 +40,7 @@ Machine::~Machine() = default;
 
 std::string Machine::version()
 {
-    return "QorveVM " QORVEVM_VERSION;
+    return std::string(versionText());
 }
 
 template <typename Operation> auto Machine::synchronously(Operation &&operation)

@@ -13,28 +13,56 @@ namespace qorvevm {
 
 namespace {
 
+// The language's members with what each takes and gives, for a person asking the engine; any
+// other name is a field (FieldDescription).
 struct NamedMember {
     std::string_view name;
     MemberKind kind;
+    std::string_view description;
+    number::Operator arithmetic = number::Operator::Add;
     Comparison comparison = Comparison::Equal;
 };
 
+constexpr NamedMember arithmeticMember(
+    std::string_view name, number::Operator arithmetic, std::string_view description)
+{
+    return { name, MemberKind::Arithmetic, description, arithmetic };
+}
+
+constexpr NamedMember comparisonMember(
+    std::string_view name, Comparison comparison, std::string_view description)
+{
+    return { name, MemberKind::Comparison, description, number::Operator::Add, comparison };
+}
+
 constexpr std::array NamedMembers = {
-    NamedMember { "", MemberKind::Identity },
-    NamedMember { "&", MemberKind::Join },
-    NamedMember { "==", MemberKind::Comparison, Comparison::Equal },
-    NamedMember { "!=", MemberKind::Comparison, Comparison::NotEqual },
-    NamedMember { "<", MemberKind::Comparison, Comparison::Less },
-    NamedMember { "<=", MemberKind::Comparison, Comparison::LessOrEqual },
-    NamedMember { ">", MemberKind::Comparison, Comparison::Greater },
-    NamedMember { ">=", MemberKind::Comparison, Comparison::GreaterOrEqual },
-    NamedMember { "value", MemberKind::Value },
-    NamedMember { "length", MemberKind::Length },
-    NamedMember { "upper", MemberKind::Upper },
-    NamedMember { "lower", MemberKind::Lower },
-    NamedMember { "trim", MemberKind::Trim },
-    NamedMember { "set", MemberKind::Set },
+    arithmeticMember("+", number::Operator::Add, "numbers: the sum"),
+    arithmeticMember("-", number::Operator::Subtract, "numbers: the difference"),
+    arithmeticMember("*", number::Operator::Multiply, "numbers: the product"),
+    arithmeticMember(
+        "/", number::Operator::Divide, "numbers: the quotient, exact or to 32 significant digits"),
+    arithmeticMember("%", number::Operator::Remainder,
+        "numbers: the remainder of floored division, signed as the divisor"),
+    NamedMember {
+        "", MemberKind::Identity, "a value: that value; nothing: the object's own value" },
+    NamedMember { "&", MemberKind::Join, "a value: the two texts joined" },
+    comparisonMember("==", Comparison::Equal,
+        "a value: true or false, equal (as numbers when both are numbers)"),
+    comparisonMember("!=", Comparison::NotEqual, "a value: true or false, not equal"),
+    comparisonMember("<", Comparison::Less, "a value: true or false, less than"),
+    comparisonMember("<=", Comparison::LessOrEqual, "a value: true or false, at most"),
+    comparisonMember(">", Comparison::Greater, "a value: true or false, greater than"),
+    comparisonMember(">=", Comparison::GreaterOrEqual, "a value: true or false, at least"),
+    NamedMember { "value", MemberKind::Value, "the object's value" },
+    NamedMember { "length", MemberKind::Length, "the number of characters" },
+    NamedMember { "upper", MemberKind::Upper, "the value in capitals" },
+    NamedMember { "lower", MemberKind::Lower, "the value in small letters" },
+    NamedMember { "trim", MemberKind::Trim, "the value without blanks at either end" },
+    NamedMember { "set", MemberKind::Set, "gives the reference the value in params" },
 };
+
+constexpr std::string_view FieldDescription
+    = "any other name  a reference's field: a value sets it, nothing reads it";
 
 bool holds(int order, Comparison comparison)
 {
@@ -80,11 +108,12 @@ std::string joined(std::string_view left, std::string_view right)
 std::optional<Member> memberNamed(std::string_view text)
 {
     const std::string_view name = text::literalValue(text).value_or(text);
+    // The calculator's path, without a search of the table.
     if (const auto arithmetic = number::operatorOf(name))
         return Member { MemberKind::Arithmetic, *arithmetic, Comparison::Equal, name };
     for (const NamedMember &named : NamedMembers)
         if (named.name == name)
-            return Member { named.kind, number::Operator::Add, named.comparison, name };
+            return Member { named.kind, named.arithmetic, named.comparison, name };
     if (text::isName(name))
         return Member { MemberKind::Field, number::Operator::Add, Comparison::Equal, name };
     return std::nullopt;
@@ -153,6 +182,20 @@ std::string combine(const Member &member, std::string_view left, std::string_vie
     default:
         failRefusesParams(member);
     }
+}
+
+// The empty member is written as the literal that names it.
+std::string memberDescriptions()
+{
+    std::string lines;
+    for (const NamedMember &named : NamedMembers) {
+        lines += named.name.empty() ? "<>" : named.name;
+        lines += "  ";
+        lines += named.description;
+        lines += '\n';
+    }
+    lines += FieldDescription;
+    return lines;
 }
 
 } // namespace qorvevm

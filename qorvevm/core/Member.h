@@ -54,4 +54,7 @@ std::string readValueMember(const Member &member, std::string_view value);
 // Arithmetic, join and comparisons: the object's value with the params' value.
 std::string combine(const Member &member, std::string_view left, std::string_view right);
 
+// Every member, one a line: its name, two blanks, what it takes and gives.
+std::string memberDescriptions();
+
 } // namespace qorvevm

@@ -8,6 +8,24 @@
 
 namespace qorvevm {
 
+namespace {
+
+// A reference also holds the list of its fields' order, empty until a field is set.
+constexpr std::size_t ReferenceOverheadBytes
+    = limits::EntryOverheadBytes + sizeof(NameOrder) + limits::OrderEntryBytes;
+constexpr std::size_t FieldOverheadBytes = limits::EntryOverheadBytes + limits::OrderEntryBytes;
+
+// Made before the entry, so that recording the entry's place cannot fail. Growth by doubling
+// keeps the spare room within what OrderEntryBytes counts.
+void makeRoomForOne(NameOrder &order)
+{
+    if (order.size() < order.capacity())
+        return;
+    order.reserve(order.capacity() < 2 ? 2 : order.capacity() * 2);
+}
+
+} // namespace
+
 void checkReferenceName(std::string_view name)
 {
     if (name.empty())
@@ -42,8 +60,10 @@ void ReferenceStore::create(std::string_view name)
     checkReferenceName(name);
     if (name == BuiltinReferenceName || m_references.contains(name))
         throw Failure("A reference named " + text::quoted(name) + " already exists");
-    reserveBytes(0, name.size() + limits::EntryOverheadBytes);
-    m_references.emplace(std::string(name), Reference {});
+    reserveBytes(0, name.size() + ReferenceOverheadBytes);
+    makeRoomForOne(m_order);
+    const auto made = m_references.emplace(std::string(name), Reference {}).first;
+    m_order.push_back(&made->first);
 }
 
 void ReferenceStore::setValue(Reference &reference, std::string_view value)
@@ -63,8 +83,10 @@ void ReferenceStore::setField(Reference &reference, std::string_view field, std:
         found->second.assign(value.data(), value.size());
         return;
     }
-    reserveBytes(0, field.size() + value.size() + limits::EntryOverheadBytes);
-    reference.fields.emplace(std::string(field), std::string(value));
+    reserveBytes(0, field.size() + value.size() + FieldOverheadBytes);
+    makeRoomForOne(reference.fieldOrder);
+    const auto made = reference.fields.emplace(std::string(field), std::string(value)).first;
+    reference.fieldOrder.push_back(&made->first);
 }
 
 const std::string *ReferenceStore::field(const Reference &reference, std::string_view field)

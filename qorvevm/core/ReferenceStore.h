@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace qorvevm {
 
@@ -22,9 +23,13 @@ struct TextHash {
 
 using FieldMap = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
+// Names held as the keys of a map, whose nodes never move; no entry is ever removed.
+using NameOrder = std::vector<const std::string *>;
+
 struct Reference {
     std::string value;
     FieldMap fields;
+    NameOrder fieldOrder; // in the order each field was first set
 };
 
 class ReferenceStore {
@@ -41,14 +46,19 @@ public:
     // Nullptr when the field was never set.
     static const std::string *field(const Reference &reference, std::string_view field);
 
+    // The references' names in the order they were made.
+    const NameOrder &names() const { return m_order; }
+
 private:
     void reserveBytes(std::size_t oldBytes, std::size_t newBytes);
 
     std::unordered_map<std::string, Reference, TextHash, std::equal_to<>> m_references;
+    NameOrder m_order;
     std::size_t m_bytes = 0;
 };
 
-// The name of the engine's own reference, with its members pending, failures and lasterror.
+// The name of the engine's own reference, whose members tell what became of invoked statements
+// and what the engine holds.
 inline constexpr std::string_view BuiltinReferenceName = "Qorve";
 
 // A Failure for a value past the size bound.

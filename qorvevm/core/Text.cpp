@@ -122,19 +122,23 @@ std::string_view trim(std::string_view text)
     return text.substr(first, end - first);
 }
 
-std::string quoted(std::string_view text)
+std::string_view firstCharacters(std::string_view text, std::size_t count)
 {
     std::size_t end = 0;
-    std::size_t characters = 0;
-    while (end < text.size() && characters < QuotedCharacters) {
+    for (std::size_t characters = 0; end < text.size() && characters < count; ++characters) {
         ++end;
         while (end < text.size() && continuesSequence(text[end]))
             ++end;
-        ++characters;
     }
+    return text.substr(0, end);
+}
+
+std::string quoted(std::string_view text)
+{
+    const std::string_view shown = firstCharacters(text, QuotedCharacters);
     std::string result = "\"";
-    result += text.substr(0, end);
-    if (end < text.size())
+    result += shown;
+    if (shown.size() < text.size())
         result += "...";
     result += '"';
     return result;

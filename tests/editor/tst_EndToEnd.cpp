@@ -63,6 +63,13 @@ void TestEndToEnd::statementsRunInTheEngine_data()
                { InvokeString, { "x", "", "x := 4 * 5;\nx & <!>", "" } },
                { GetMember, { "x", "value", "", "x" } } }
         << QStringList { "New reference created", "Statement invocated", "Member value: <20>" };
+    QTest::newRow("Qorve lists the references made and a reference's fields")
+        << QList<Statement> { { NewReference, { "x", "", "", "" } },
+               { EvaluateMember, { "x", "color", "<red>", "" } },
+               { GetMember, { "Qorve", "references", "", "x" } },
+               { EvaluateMember, { "Qorve", "fields", "<x>", "" } } }
+        << QStringList { "New reference created", "Evaluation result: <red>", "Member value: <x>",
+               "Evaluation result: <color = <red>>" };
 }
 
 void TestEndToEnd::statementsRunInTheEngine()

@@ -132,4 +132,24 @@ TEST(StoreBounds, ManyTinyReferencesCountTowardsTheBound)
         << "more references were made than fit in 256 MiB of memory";
 }
 
+// A field, with its place in the order fields were set, costs about 105 bytes in memory beyond
+// its name and value.
+TEST(StoreBounds, ManyTinyFieldsCountTowardsTheBound)
+{
+    qorvevm::Machine machine;
+    machine.newReference("x");
+    std::size_t created = 0;
+    const Outcome last = enginetest::outcomeOf([&] {
+        for (;; ++created)
+            machine.evaluateMember("x", "f" + std::to_string(created), "<>", "");
+        return std::string();
+    });
+    EXPECT_TRUE(enginetest::matches(
+        Outcome::failure("The references would hold more than the limit of 256 MiB of text"),
+        last));
+    constexpr std::size_t bytesPerField = 105;
+    EXPECT_LE(created, 256 * Mebibyte / bytesPerField)
+        << "more fields were set than fit in 256 MiB of memory";
+}
+
 } // namespace

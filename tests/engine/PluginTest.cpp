@@ -181,6 +181,8 @@ class PluginTest : public PluginFixture, public testing::Test { };
 TEST_F(PluginTest, VersionNamesTheEngine)
 {
     EXPECT_EQ(text(engine.Version()), "QorveVM 1.0.0");
+    EXPECT_EQ(text(engine.GetMember(QStringLiteral("Qorve"), QStringLiteral("version"), QString())),
+        "<" + text(engine.Version()) + ">");
 }
 
 TEST_F(PluginTest, EditorSetsAndReadsAReference)

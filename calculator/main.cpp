@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Qorve Calculator"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("qorve-calculator"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QORVE_DESKTOP_ID));
     calculator::registerDisplayFont();
     calculator::FormMain window;
     window.show();

@@ -8,7 +8,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Qorve Editor"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("qorve-editor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QORVE_DESKTOP_ID));
     editor::FormMain window;
     window.show();
     return application.exec();

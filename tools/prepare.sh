@@ -5,12 +5,21 @@
 QORVE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QORVE_BUILD=${QORVE_BUILD:-$QORVE_ROOT/build}
 
+# The first word of each line that is not a comment: packaging/depends and the like.
+qorve_package_list() {
+  awk '!/^#/ && NF { print $1 }' "$1"
+}
+
+# To build, and to run what was built (packaging/depends: what the programs load at run time).
 QORVE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgmp-dev libgtest-dev libbenchmark-dev
-  fonts-dseg fonts-liberation2 libqt6svg6 libxcb1-dev
+  fonts-dseg libxcb1-dev
+  $(qorve_package_list "$QORVE_ROOT/packaging/depends")
 )
+# What ./test needs beyond that: the package's tools and the desktop, AppStream and man checkers.
+QORVE_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream man-db)
 
 qorve_install_missing() {
   local missing=() package

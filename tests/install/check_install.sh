@@ -12,9 +12,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/qorve-editor bin/qorve-calculator; do
   [ -x "$prefix/$file" ] || { echo "missing or not executable: $file"; exit 1; }
 done
-for file in share/applications/qorve-editor.desktop share/applications/qorve-calculator.desktop \
-            share/icons/hicolor/scalable/apps/qorve-editor.svg \
-            share/icons/hicolor/scalable/apps/qorve-calculator.svg; do
+for file in share/applications/org.qorve.Editor.desktop \
+            share/applications/org.qorve.Calculator.desktop \
+            share/icons/hicolor/scalable/apps/org.qorve.Editor.svg \
+            share/icons/hicolor/scalable/apps/org.qorve.Calculator.svg; do
   [ -f "$prefix/$file" ] || { echo "missing: $file"; exit 1; }
 done
 ls "$prefix"/lib/qorve/*qorvevm* >/dev/null 2>&1 || { echo "missing: the engine plugin in lib/qorve"; exit 1; }

@@ -11,7 +11,7 @@
 namespace calculator {
 
 FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent, foundations::FixedDialogFlags)
     , engineFactory(std::move(createEngine))
 {
     ui.setupUi(this);

@@ -26,7 +26,7 @@ const QString StatementInvocated = QStringLiteral("Statement invocated");
 } // namespace
 
 FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, foundations::FixedDialogFlags)
     , ui(std::make_unique<Ui::FormMain>())
     , optionButtonStyle(std::make_unique<OptionButtonStyle>())
 {

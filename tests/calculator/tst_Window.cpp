@@ -187,12 +187,10 @@ void WindowTest::frame()
     QVERIFY2(!(flags & Qt::WindowMinimizeButtonHint), "a minimize button");
     QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), "a maximize button");
     QVERIFY2(!form.windowIcon().pixmap(32).isNull(), "no window icon");
-    // Placed before it has a frame; the frame then adds its thickness.
-    const QSize frameThickness = (form.frameGeometry().size() - form.size()) / 2;
+    // The window, frame and all, stands in the middle of the screen.
     const QPoint offset
         = form.frameGeometry().center() - form.screen()->availableGeometry().center();
-    QVERIFY2(qAbs(offset.x()) <= frameThickness.width() + 1
-            && qAbs(offset.y()) <= frameThickness.height() + 1,
+    QVERIFY2(offset.manhattanLength() <= 1,
         qPrintable(
             QStringLiteral("the window is off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }

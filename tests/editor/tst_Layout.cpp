@@ -164,11 +164,10 @@ void TestLayout::windowIsAFixedCentredDialog()
     QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), "no close box");
     QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), "a minimise button");
     QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), "a maximise button");
-    // The window is placed before it has a frame; the frame then adds its thickness.
-    const QSize frame = (form.frameGeometry().size() - form.size()) / 2;
+    // The window, frame and all, stands in the middle of the screen.
     const QPoint offset
         = form.frameGeometry().center() - form.screen()->availableGeometry().center();
-    QVERIFY2(qAbs(offset.x()) <= frame.width() + 1 && qAbs(offset.y()) <= frame.height() + 1,
+    QVERIFY2(offset.manhattanLength() <= 1,
         qPrintable(
             QStringLiteral("the window is off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }

@@ -5,6 +5,7 @@
 
 #include "FixedDialogWindow.h"
 #include "GuardedHandler.h"
+#include "WindowIcon.h"
 
 #include <utility>
 
@@ -15,6 +16,7 @@ FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
     , engineFactory(std::move(createEngine))
 {
     ui.setupUi(this);
+    setWindowIcon(foundations::pngIcon(QStringLiteral(":/icons/qorve-calculator.png")));
     foundations::makeFixedDialogWindow(this);
     wireClicks();
     foundations::guarded(this, [this] { FormMain_Load(); });

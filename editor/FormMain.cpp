@@ -6,6 +6,7 @@
 #include "GuardedHandler.h"
 #include "OptionButtonStyle.h"
 #include "ShowMessage.h"
+#include "WindowIcon.h"
 #include "ui_FormMain.h"
 
 #include <QKeyEvent>
@@ -31,6 +32,7 @@ FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
     , optionButtonStyle(std::make_unique<OptionButtonStyle>())
 {
     ui->setupUi(this);
+    setWindowIcon(foundations::pngIcon(QStringLiteral(":/icons/qorve-editor.png")));
     foundations::makeFixedDialogWindow(this);
     const auto statementTypes = ui->FrameStatementType->findChildren<QRadioButton *>();
     for (QRadioButton *option : statementTypes)

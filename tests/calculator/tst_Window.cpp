@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The calculator window as the user meets it: every button's place, caption, font and tab
-// stop; the display's look; the frame; and that the keyboard only moves focus and presses.
+// stop; the display's look; the frame; what a screen reader announces; and that the keyboard
+// only moves focus and presses.
 #include "CalculatorUnderTest.h"
 #include "DisplayFont.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -27,6 +29,7 @@ private slots:
     void display();
     void displayShowsCyanOnBlack();
     void frame();
+    void windowIsAnnouncedAsAWindow();
     void opensWithTheFocusOnEquals();
     void clickRunsTheHandlerOfItsRow_data();
     void clickRunsTheHandlerOfItsRow();
@@ -127,6 +130,8 @@ void WindowTest::buttons()
     QCOMPARE(button->font().pointSizeF(), pointSize);
     QCOMPARE(tabOrder(&calculator.form()).indexOf(button), tabIndex);
     QCOMPARE(button->accessibleName(), accessibleName);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), accessibleName);
     QVERIFY2(!button->autoDefault() && !button->isDefault(), "Enter would press this button");
     // A caption that does not fit would be cut: the font must leave room inside the frame.
     const int captionWidth = QFontMetrics(button->font()).horizontalAdvance(caption);
@@ -193,6 +198,15 @@ void WindowTest::frame()
     QVERIFY2(offset.manhattanLength() <= 1,
         qPrintable(
             QStringLiteral("the window is off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+void WindowTest::windowIsAnnouncedAsAWindow()
+{
+    CalculatorUnderTest calculator;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&calculator.form());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Qorve Calculator"));
 }
 
 void WindowTest::opensWithTheFocusOnEquals()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The window as designed: every control's kind, container, caption, place, size and tab
-// position, the window's caption, size and frame, and captions that fit their controls.
+// position, the window's caption, size and frame, captions that fit their controls, and what a
+// screen reader announces.
 #include "EditorHarness.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -22,6 +24,9 @@ private slots:
     void captionFitsItsControl();
     void oneFontForTheWholeWindow();
     void windowIconIsDrawn();
+    void fieldIsAnnouncedByItsLabel_data();
+    void fieldIsAnnouncedByItsLabel();
+    void windowIsAnnouncedAsADialog();
 };
 
 namespace {
@@ -235,6 +240,43 @@ void TestLayout::windowIconIsDrawn()
 {
     EditorHarness editor;
     QVERIFY2(!editor.form().windowIcon().pixmap(32).isNull(), "the window has no icon");
+}
+
+void TestLayout::fieldIsAnnouncedByItsLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("Object") << "TextObject"
+                            << "Object";
+    QTest::newRow("Member") << "TextMember"
+                            << "Member";
+    QTest::newRow("Result") << "TextResult"
+                            << "Result";
+    QTest::newRow("Params") << "TextParams"
+                            << "Params";
+}
+
+void TestLayout::fieldIsAnnouncedByItsLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, announced);
+
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(editor.control(name));
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), announced);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+}
+
+void TestLayout::windowIsAnnouncedAsADialog()
+{
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&editor.form());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Qorve Editor"));
 }
 
 QTEST_MAIN(TestLayout)

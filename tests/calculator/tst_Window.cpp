@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The calculator window as the user meets it: every button's place, caption, font and tab
-// stop; the display's look; the frame; what a screen reader announces; and that the keyboard
-// only moves focus and presses.
+// stop; the display's look at every scale; the frame; what a screen reader announces; and that
+// the keyboard only moves focus and presses.
 #include "CalculatorUnderTest.h"
 #include "DisplayFont.h"
+#include "DrawnBorder.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,6 +29,8 @@ private slots:
     void buttons();
     void display();
     void displayShowsCyanOnBlack();
+    void displayIsDrawnWholeAtEveryScale_data();
+    void displayIsDrawnWholeAtEveryScale();
     void frame();
     void windowIsAnnouncedAsAWindow();
     void opensWithTheFocusOnEquals();
@@ -177,6 +180,44 @@ void WindowTest::displayShowsCyanOnBlack()
     QVERIFY2(
         black > all / 2, qPrintable(QStringLiteral("%1 of %2 pixels black").arg(black).arg(all)));
     QVERIFY2(cyan > 20, qPrintable(QStringLiteral("%1 cyan pixels: the 0 is not drawn").arg(cyan)));
+}
+
+void WindowTest::displayIsDrawnWholeAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : { 1.0, 1.25, 1.5, 1.75, 2.0 })
+        QTest::addRow("at %g", scale) << scale;
+}
+
+// Its border on every side, and the whole height of a digit inside it.
+void WindowTest::displayIsDrawnWholeAtEveryScale()
+{
+    QFETCH(qreal, scale);
+
+    CalculatorUnderTest calculator;
+    QVERIFY(calculator.press("8"));
+    auto *display = calculator.form().findChild<QLineEdit *>(QStringLiteral("TextDisplay"));
+    const QImage image = testsupport::renderAtScale(&calculator.form(), scale);
+    const QStringList missing = testsupport::missingBorderSides(image, display);
+    QVERIFY2(missing.isEmpty(),
+        qPrintable(QStringLiteral("no border on the %1").arg(missing.join(QStringLiteral(", ")))));
+
+    const QRect face(display->pos() * scale + QPoint(2, 2), display->size() * scale - QSize(4, 4));
+    int top = face.bottom();
+    int bottom = face.top();
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            if (qGreen(image.pixel(x, y)) > 192 && qRed(image.pixel(x, y)) < 64) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    const int digitHeight = QFontMetrics(display->font()).capHeight() * scale;
+    QVERIFY2(bottom - top + 2 >= digitHeight,
+        qPrintable(QStringLiteral("the 8 is %1 device pixels high, its font's capitals %2")
+                       .arg(bottom - top + 1)
+                       .arg(digitHeight)));
 }
 
 void WindowTest::frame()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as designed: every control's kind, container, caption, place, size and tab
-// position, the window's caption, size and frame, captions that fit their controls, and what a
-// screen reader announces.
+// position, the window's caption, size and frame, captions that fit their controls, borders
+// drawn whole at every scale, and what a screen reader announces.
+#include "DrawnBorder.h"
 #include "EditorHarness.h"
 
 #include <QAccessible>
@@ -24,6 +25,8 @@ private slots:
     void captionFitsItsControl();
     void oneFontForTheWholeWindow();
     void windowIconIsDrawn();
+    void textBoxBorderIsDrawnWholeAtEveryScale_data();
+    void textBoxBorderIsDrawnWholeAtEveryScale();
     void fieldIsAnnouncedByItsLabel_data();
     void fieldIsAnnouncedByItsLabel();
     void windowIsAnnouncedAsADialog();
@@ -240,6 +243,31 @@ void TestLayout::windowIconIsDrawn()
 {
     EditorHarness editor;
     QVERIFY2(!editor.form().windowIcon().pixmap(32).isNull(), "the window has no icon");
+}
+
+// Scales of the screens in use: whole, and the fractional ones where a one-pixel line falls
+// between device pixels.
+void TestLayout::textBoxBorderIsDrawnWholeAtEveryScale_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("scale");
+    for (const char *name : { "TextObject", "TextMember", "TextResult", "TextParams" }) {
+        for (const qreal scale : { 1.0, 1.25, 1.5, 1.75, 2.0 })
+            QTest::addRow("%s at %g", name, scale) << name << scale;
+    }
+}
+
+void TestLayout::textBoxBorderIsDrawnWholeAtEveryScale()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, scale);
+
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    const QImage image = testsupport::renderAtScale(&editor.form(), scale);
+    const QStringList missing = testsupport::missingBorderSides(image, editor.control(name));
+    QVERIFY2(missing.isEmpty(),
+        qPrintable(QStringLiteral("no border on the %1").arg(missing.join(QStringLiteral(", ")))));
 }
 
 void TestLayout::fieldIsAnnouncedByItsLabel_data()

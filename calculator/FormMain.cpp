@@ -1,23 +1,61 @@
 // SPDX-License-Identifier: MIT
-// The window's start-up: the form as designed, its frame, the wiring of every click to its
-// handler, and Load. The handlers themselves live in NumberEntry.cpp and Evaluation.cpp.
+// The window's start-up: the form as designed with the fonts its file cannot hold, its icon, frame
+// and role, the wiring of every click to its handler, and Load. The handlers themselves live in
+// NumberEntry.cpp and Evaluation.cpp.
 #include "FormMain.h"
 
+#include "DisplayFont.h"
 #include "FixedDialogWindow.h"
 #include "GuardedHandler.h"
+#include "WindowIcon.h"
+
+#include <QAccessibleWidget>
 
 #include <utility>
 
 namespace calculator {
 
+namespace {
+
+constexpr qreal DigitCaptionPointSize = 14.25;
+constexpr qreal DisplayPointSize = 15.75;
+
+// A window that is a plain widget reads as a filler to screen readers. Qt owns what this gives.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(FormMain::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
+
+} // namespace
+
 FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent, foundations::FixedDialogFlags)
     , engineFactory(std::move(createEngine))
 {
+    QAccessible::installFactory(accessibleWindow);
     ui.setupUi(this);
+    setFractionalFonts();
+    setWindowIcon(foundations::pngIcon(QStringLiteral(":/icons/qorve-calculator.png")));
     foundations::makeFixedDialogWindow(this);
     wireClicks();
     foundations::guarded(this, [this] { FormMain_Load(); });
+}
+
+// The form's font is the captions' Arial, bold, in whole points only.
+void FormMain::setFractionalFonts()
+{
+    QFont digitCaption = font();
+    digitCaption.setPointSizeF(DigitCaptionPointSize);
+    for (QPushButton *button : { ui.CommandNumber0, ui.CommandNumber1, ui.CommandNumber2,
+             ui.CommandNumber3, ui.CommandNumber4, ui.CommandNumber5, ui.CommandNumber6,
+             ui.CommandNumber7, ui.CommandNumber8, ui.CommandNumber9, ui.CommandClear })
+        button->setFont(digitCaption);
+    QFont display(DisplayFontFamily);
+    display.setBold(true);
+    display.setPointSizeF(DisplayPointSize);
+    ui.TextDisplay->setFont(display);
 }
 
 void FormMain::wireClicks()

@@ -21,6 +21,7 @@ public:
 private:
     friend class FormMainProbe; // the tests' view of the state
 
+    void setFractionalFonts();
     void wireClicks();
     void FormMain_Load();
 

@@ -6,6 +6,8 @@
 #include "GuardedHandler.h"
 #include "OptionButtonStyle.h"
 #include "ShowMessage.h"
+#include "TextBoxFrameStyle.h"
+#include "WindowIcon.h"
 #include "ui_FormMain.h"
 
 #include <QKeyEvent>
@@ -26,15 +28,18 @@ const QString StatementInvocated = QStringLiteral("Statement invocated");
 } // namespace
 
 FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, foundations::FixedDialogFlags)
     , ui(std::make_unique<Ui::FormMain>())
     , optionButtonStyle(std::make_unique<OptionButtonStyle>())
+    , textBoxFrameStyle(std::make_unique<TextBoxFrameStyle>())
 {
     ui->setupUi(this);
+    setWindowIcon(foundations::pngIcon(QStringLiteral(":/icons/qorve-editor.png")));
     foundations::makeFixedDialogWindow(this);
     const auto statementTypes = ui->FrameStatementType->findChildren<QRadioButton *>();
     for (QRadioButton *option : statementTypes)
         option->setStyle(optionButtonStyle.get());
+    ui->TextParams->setStyle(textBoxFrameStyle.get());
     paramsEnterKey = std::make_unique<EnterPressesDefault>(ui->TextParams);
     foundations::onClick(ui->CommandClear, this, &FormMain::CommandClear_Click);
     foundations::onClick(ui->CommandEvaluate, this, &FormMain::CommandEvaluate_Click);

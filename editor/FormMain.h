@@ -20,6 +20,7 @@ namespace editor {
 
 class EnterPressesDefault;
 class OptionButtonStyle;
+class TextBoxFrameStyle;
 
 class FormMain : public QDialog {
     Q_OBJECT
@@ -53,6 +54,7 @@ private:
 
     std::unique_ptr<Ui::FormMain> ui;
     std::unique_ptr<OptionButtonStyle> optionButtonStyle;
+    std::unique_ptr<TextBoxFrameStyle> textBoxFrameStyle;
     std::unique_ptr<EnterPressesDefault> paramsEnterKey;
 
     foundations::Engine Engine;

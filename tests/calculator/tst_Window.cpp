@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The calculator window as the user meets it: every button's place, caption, font and tab
-// stop; the display's look; the frame; and that the keyboard only moves focus and presses.
+// stop; the display's look at every scale; the frame; what a screen reader announces; and that
+// the keyboard only moves focus and presses.
 #include "CalculatorUnderTest.h"
 #include "DisplayFont.h"
+#include "DrawnBorder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -26,7 +29,10 @@ private slots:
     void buttons();
     void display();
     void displayShowsCyanOnBlack();
+    void displayIsDrawnWholeAtEveryScale_data();
+    void displayIsDrawnWholeAtEveryScale();
     void frame();
+    void windowIsAnnouncedAsAWindow();
     void opensWithTheFocusOnEquals();
     void clickRunsTheHandlerOfItsRow_data();
     void clickRunsTheHandlerOfItsRow();
@@ -127,6 +133,8 @@ void WindowTest::buttons()
     QCOMPARE(button->font().pointSizeF(), pointSize);
     QCOMPARE(tabOrder(&calculator.form()).indexOf(button), tabIndex);
     QCOMPARE(button->accessibleName(), accessibleName);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), accessibleName);
     QVERIFY2(!button->autoDefault() && !button->isDefault(), "Enter would press this button");
     // A caption that does not fit would be cut: the font must leave room inside the frame.
     const int captionWidth = QFontMetrics(button->font()).horizontalAdvance(caption);
@@ -174,6 +182,44 @@ void WindowTest::displayShowsCyanOnBlack()
     QVERIFY2(cyan > 20, qPrintable(QStringLiteral("%1 cyan pixels: the 0 is not drawn").arg(cyan)));
 }
 
+void WindowTest::displayIsDrawnWholeAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : { 1.0, 1.25, 1.5, 1.75, 2.0 })
+        QTest::addRow("at %g", scale) << scale;
+}
+
+// Its border on every side, and the whole height of a digit inside it.
+void WindowTest::displayIsDrawnWholeAtEveryScale()
+{
+    QFETCH(qreal, scale);
+
+    CalculatorUnderTest calculator;
+    QVERIFY(calculator.press("8"));
+    auto *display = calculator.form().findChild<QLineEdit *>(QStringLiteral("TextDisplay"));
+    const QImage image = testsupport::renderAtScale(&calculator.form(), scale);
+    const QStringList missing = testsupport::missingBorderSides(image, display);
+    QVERIFY2(missing.isEmpty(),
+        qPrintable(QStringLiteral("no border on the %1").arg(missing.join(QStringLiteral(", ")))));
+
+    const QRect face(display->pos() * scale + QPoint(2, 2), display->size() * scale - QSize(4, 4));
+    int top = face.bottom();
+    int bottom = face.top();
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            if (qGreen(image.pixel(x, y)) > 192 && qRed(image.pixel(x, y)) < 64) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    const int digitHeight = QFontMetrics(display->font()).capHeight() * scale;
+    QVERIFY2(bottom - top + 2 >= digitHeight,
+        qPrintable(QStringLiteral("the 8 is %1 device pixels high, its font's capitals %2")
+                       .arg(bottom - top + 1)
+                       .arg(digitHeight)));
+}
+
 void WindowTest::frame()
 {
     CalculatorUnderTest calculator;
@@ -187,14 +233,21 @@ void WindowTest::frame()
     QVERIFY2(!(flags & Qt::WindowMinimizeButtonHint), "a minimize button");
     QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), "a maximize button");
     QVERIFY2(!form.windowIcon().pixmap(32).isNull(), "no window icon");
-    // Placed before it has a frame; the frame then adds its thickness.
-    const QSize frameThickness = (form.frameGeometry().size() - form.size()) / 2;
+    // The window, frame and all, stands in the middle of the screen.
     const QPoint offset
         = form.frameGeometry().center() - form.screen()->availableGeometry().center();
-    QVERIFY2(qAbs(offset.x()) <= frameThickness.width() + 1
-            && qAbs(offset.y()) <= frameThickness.height() + 1,
+    QVERIFY2(offset.manhattanLength() <= 1,
         qPrintable(
             QStringLiteral("the window is off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+void WindowTest::windowIsAnnouncedAsAWindow()
+{
+    CalculatorUnderTest calculator;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&calculator.form());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Qorve Calculator"));
 }
 
 void WindowTest::opensWithTheFocusOnEquals()

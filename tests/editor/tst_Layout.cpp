@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The window as designed: every control's kind, container, caption, place, size and tab
-// position, the window's caption, size and frame, and captions that fit their controls.
+// position, the window's caption, size and frame, captions that fit their controls, borders
+// drawn whole at every scale, and what a screen reader announces.
+#include "DrawnBorder.h"
 #include "EditorHarness.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -22,6 +25,11 @@ private slots:
     void captionFitsItsControl();
     void oneFontForTheWholeWindow();
     void windowIconIsDrawn();
+    void textBoxBorderIsDrawnWholeAtEveryScale_data();
+    void textBoxBorderIsDrawnWholeAtEveryScale();
+    void fieldIsAnnouncedByItsLabel_data();
+    void fieldIsAnnouncedByItsLabel();
+    void windowIsAnnouncedAsADialog();
 };
 
 namespace {
@@ -164,11 +172,10 @@ void TestLayout::windowIsAFixedCentredDialog()
     QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), "no close box");
     QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), "a minimise button");
     QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), "a maximise button");
-    // The window is placed before it has a frame; the frame then adds its thickness.
-    const QSize frame = (form.frameGeometry().size() - form.size()) / 2;
+    // The window, frame and all, stands in the middle of the screen.
     const QPoint offset
         = form.frameGeometry().center() - form.screen()->availableGeometry().center();
-    QVERIFY2(qAbs(offset.x()) <= frame.width() + 1 && qAbs(offset.y()) <= frame.height() + 1,
+    QVERIFY2(offset.manhattanLength() <= 1,
         qPrintable(
             QStringLiteral("the window is off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
@@ -236,6 +243,68 @@ void TestLayout::windowIconIsDrawn()
 {
     EditorHarness editor;
     QVERIFY2(!editor.form().windowIcon().pixmap(32).isNull(), "the window has no icon");
+}
+
+// Scales of the screens in use: whole, and the fractional ones where a one-pixel line falls
+// between device pixels.
+void TestLayout::textBoxBorderIsDrawnWholeAtEveryScale_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("scale");
+    for (const char *name : { "TextObject", "TextMember", "TextResult", "TextParams" }) {
+        for (const qreal scale : { 1.0, 1.25, 1.5, 1.75, 2.0 })
+            QTest::addRow("%s at %g", name, scale) << name << scale;
+    }
+}
+
+void TestLayout::textBoxBorderIsDrawnWholeAtEveryScale()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, scale);
+
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    const QImage image = testsupport::renderAtScale(&editor.form(), scale);
+    const QStringList missing = testsupport::missingBorderSides(image, editor.control(name));
+    QVERIFY2(missing.isEmpty(),
+        qPrintable(QStringLiteral("no border on the %1").arg(missing.join(QStringLiteral(", ")))));
+}
+
+void TestLayout::fieldIsAnnouncedByItsLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("Object") << "TextObject"
+                            << "Object";
+    QTest::newRow("Member") << "TextMember"
+                            << "Member";
+    QTest::newRow("Result") << "TextResult"
+                            << "Result";
+    QTest::newRow("Params") << "TextParams"
+                            << "Params";
+}
+
+void TestLayout::fieldIsAnnouncedByItsLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, announced);
+
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(editor.control(name));
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), announced);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+}
+
+void TestLayout::windowIsAnnouncedAsADialog()
+{
+    EditorHarness editor;
+    QVERIFY(editor.open());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&editor.form());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Qorve Editor"));
 }
 
 QTEST_MAIN(TestLayout)

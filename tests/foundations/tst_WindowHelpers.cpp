@@ -165,7 +165,7 @@ private slots:
 
     void theFixedDialogWindowKeepsItsSizeAndOpensCentred()
     {
-        QWidget window;
+        QWidget window(nullptr, foundations::FixedDialogFlags);
         window.resize(209, 209);
         foundations::makeFixedDialogWindow(&window);
         window.show();
@@ -183,10 +183,10 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
-        // The client area is placed before the frame exists, so the frame may shift it a little.
+        // Without a window manager there is no frame: the window itself stands in the middle.
         const QPoint screenCentre = window.screen()->availableGeometry().center();
-        const QPoint windowCentre = window.geometry().center();
-        QVERIFY2((screenCentre - windowCentre).manhattanLength() <= 8,
+        const QPoint windowCentre = window.frameGeometry().center();
+        QVERIFY2((screenCentre - windowCentre).manhattanLength() <= 1,
             qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
                            .arg(windowCentre.x())
                            .arg(windowCentre.y())

@@ -64,14 +64,14 @@ QString Engine::call(const char *operation, Method method, const Texts &...texts
 {
     const QString operationName = QString::fromLatin1(operation);
     if (!m_core)
-        throw RuntimeError(operationName, status::Unavailable,
-                           QStringLiteral("The engine is not available."));
+        throw RuntimeError(
+            operationName, status::Unavailable, QStringLiteral("The engine is not available."));
     Core &core = *m_core;
     if (core.stopped)
         throw Stopped();
     if (core.calling)
         throw RuntimeError(operationName, status::Failed,
-                           QStringLiteral("The engine is still busy with the call before."));
+            QStringLiteral("The engine is still busy with the call before."));
 
     if (!callerServesWindows()) {
         Reply reply;
@@ -87,7 +87,9 @@ QString Engine::call(const char *operation, Method method, const Texts &...texts
     auto run = [outcome, vm, method, texts = std::make_tuple(QString(texts)...)] {
         try {
             outcome->status = std::apply(
-                [&](const auto &...lent) { return std::invoke(method, *vm, lent..., outcome->reply); },
+                [&](const auto &...lent) {
+                    return std::invoke(method, *vm, lent..., outcome->reply);
+                },
                 texts);
         } catch (...) {
             outcome->failure = std::current_exception();
@@ -125,11 +127,11 @@ QString Engine::GetMember(const QString &object, const QString &member, const QS
     return call("GetMember", &QorveVMInterface::GetMember, object, member, resultName);
 }
 
-QString Engine::EvaluateMember(const QString &object, const QString &member,
-                               const QString &params, const QString &resultName)
+QString Engine::EvaluateMember(
+    const QString &object, const QString &member, const QString &params, const QString &resultName)
 {
-    return call("EvaluateMember", &QorveVMInterface::EvaluateMember, object, member, params,
-                resultName);
+    return call(
+        "EvaluateMember", &QorveVMInterface::EvaluateMember, object, member, params, resultName);
 }
 
 void Engine::InvokeMember(const QString &object, const QString &member, const QString &params)
@@ -137,8 +139,8 @@ void Engine::InvokeMember(const QString &object, const QString &member, const QS
     call("InvokeMember", &QorveVMInterface::InvokeMember, object, member, params);
 }
 
-QString Engine::EvaluateString(const QString &object, const QString &params,
-                               const QString &resultName)
+QString Engine::EvaluateString(
+    const QString &object, const QString &params, const QString &resultName)
 {
     return call("EvaluateString", &QorveVMInterface::EvaluateString, object, params, resultName);
 }

@@ -9,7 +9,10 @@ namespace foundations {
 
 class Stopped : public std::exception {
 public:
-    const char *what() const noexcept override { return "The program ended during an engine call."; }
+    const char *what() const noexcept override
+    {
+        return "The program ended during an engine call.";
+    }
 };
 
 } // namespace foundations

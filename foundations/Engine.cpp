@@ -62,22 +62,23 @@ Engine::Engine(std::unique_ptr<QorveVMInterface> instance)
 template <typename Method, typename... Texts>
 QString Engine::call(const char *operation, Method method, const Texts &...texts)
 {
-    const QString operationName = QString::fromLatin1(operation);
+    // Named only when it fails: the name would cost the direct path an allocation a call.
+    const auto operationName = [operation] { return QString::fromLatin1(operation); };
     if (!m_core)
         throw RuntimeError(
-            operationName, status::Unavailable, QStringLiteral("The engine is not available."));
+            operationName(), status::Unavailable, QStringLiteral("The engine is not available."));
     Core &core = *m_core;
     if (core.stopped)
         throw Stopped();
     if (core.calling)
-        throw RuntimeError(operationName, status::Failed,
+        throw RuntimeError(operationName(), status::Failed,
             QStringLiteral("The engine is still busy with the call before."));
 
     if (!callerServesWindows()) {
         Reply reply;
         const Status result = std::invoke(method, *core.instance, texts..., reply);
         if (failed(result))
-            throw RuntimeError(operationName, result, reply.message);
+            throw RuntimeError(operationName(), result, reply.message);
         return reply.answer;
     }
 
@@ -108,7 +109,7 @@ QString Engine::call(const char *operation, Method method, const Texts &...texts
     if (outcome->failure)
         std::rethrow_exception(outcome->failure);
     if (failed(outcome->status))
-        throw RuntimeError(operationName, outcome->status, outcome->reply.message);
+        throw RuntimeError(operationName(), outcome->status, outcome->reply.message);
     return outcome->reply.answer;
 }
 

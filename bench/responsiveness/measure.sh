@@ -36,15 +36,28 @@ doubled() {
   echo "$program a"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# "never" counts as longer than any time.
+median() {
+  sed 's/^never$/999999999/' | sort -n \
+    | awk '{ v[NR] = $1 } END { m = v[int((NR + 1) / 2)]; print (m == 999999999 ? "never" : m) }'
+}
 resident_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
-# Closes the window and prints the milliseconds until the process has ended.
+# Closes the window and prints the milliseconds until the process has ended, or "never" when
+# it is still there after half a minute (a close that arrives while a box is up is ignored).
 close_and_time_exit() {
   local started
   started=$(now_ms)
   wmctrl -c 'Qorve Editor'
-  while kill -0 "$EDITOR_PID" 2>/dev/null; do sleep 0.005; done
+  while kill -0 "$EDITOR_PID" 2>/dev/null; do
+    if [ $(( $(now_ms) - started )) -gt 30000 ]; then
+      kill "$EDITOR_PID"
+      wait "$EDITOR_PID" 2>/dev/null || true
+      echo never
+      return
+    fi
+    sleep 0.005
+  done
   wait "$EDITOR_PID" 2>/dev/null || true
   echo $(( $(now_ms) - started ))
 }

@@ -28,7 +28,7 @@ QFont viewFont()
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
-// As many of the font's widest letter as fit: in the fixed-pitch font, any of its letters.
+// As many capital Ms as fit: in the fixed-pitch font every character of a row is as wide.
 int columnsFor(int width)
 {
     const int usable

@@ -108,7 +108,6 @@ void TestEndToEnd::unknownReferenceFailsAndTheFormStaysUsable()
     QCOMPARE(editor.messages().texts(), QStringList { "Member value: <>" });
 }
 
-
 // About two seconds of arithmetic: a 983,040-digit number squared eight times.
 static QString longProgram()
 {

@@ -42,16 +42,6 @@ bool CallThread::hasReturned() const
     return !m_busy;
 }
 
-void CallThread::whenReturned(std::function<void()> notify)
-{
-    const std::lock_guard lock(m_mutex);
-    if (notify && !m_busy) {
-        notify();
-        return;
-    }
-    m_notify = std::move(notify);
-}
-
 void CallThread::run()
 {
     std::unique_lock lock(m_mutex);
@@ -64,9 +54,6 @@ void CallThread::run()
         call();
         lock.lock();
         m_busy = false;
-        // Under the lock, so that once whenReturned({}) has returned, no notice is on its way.
-        if (const std::function<void()> notify = std::exchange(m_notify, nullptr))
-            notify();
         m_changed.notify_all();
     }
 }

@@ -27,17 +27,12 @@ public:
     bool waitFor(std::chrono::milliseconds timeout);
     bool hasReturned() const;
 
-    // Runs notify on this thread as the call returns, or at once when it has; an empty one
-    // takes the last one back, after which it is never run.
-    void whenReturned(std::function<void()> notify);
-
 private:
     void run();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::function<void()> m_call;
-    std::function<void()> m_notify;
     bool m_busy = false;
     bool m_ending = false;
     std::thread m_thread; // last: it starts once everything above exists

@@ -7,10 +7,14 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace foundations {
 
 namespace {
+
+// A call that got this far lasts long enough that a few milliseconds more go unseen.
+constexpr std::chrono::milliseconds ReturnPoll { 5 };
 
 bool isUserInput(const QEvent *event)
 {
@@ -49,22 +53,22 @@ public:
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
-// Serves the window until the call returns or the program's event loops are told to end.
-CallEnd serveUntilReturned(CallThread &thread)
+// Serves the window until the call returns or the program's event loops are told to end. The
+// window's thread looks for the return itself: nothing of Qt is touched from the call thread.
+CallEnd serveUntilReturned(const CallThread &thread)
 {
     QEventLoop loop;
     bool returned = false;
-    thread.whenReturned([&loop, &returned] {
-        QMetaObject::invokeMethod(
-            &loop,
-            [&loop, &returned] {
-                returned = true;
-                loop.quit();
-            },
-            Qt::QueuedConnection);
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!thread.hasReturned())
+            return;
+        returned = true;
+        loop.quit();
     });
+    poll.start(ReturnPoll);
     loop.exec();
-    thread.whenReturned({}); // a notice still on its way goes with the loop
     return returned ? CallEnd::Returned : CallEnd::ProgramEnding;
 }
 

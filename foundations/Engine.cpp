@@ -16,6 +16,32 @@
 
 namespace foundations {
 
+namespace {
+
+struct Outcome {
+    Status status = status::Failed;
+    Reply reply;
+    std::exception_ptr failure; // a component that broke its word and threw
+};
+
+using Operation = std::function<Status(QorveVMInterface &, Reply &)>;
+
+// A window's thread under a GUI application; a console program's calls stay direct.
+bool callerServesWindows()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return qobject_cast<const QGuiApplication *>(application)
+        && QThread::currentThread() == application->thread();
+}
+
+// Named only when it fails: the name would cost the direct path an allocation a call.
+[[noreturn]] void fail(const char *operation, Status status, const QString &message)
+{
+    throw RuntimeError(QString::fromLatin1(operation), status, message);
+}
+
+} // namespace
+
 struct Engine::Core {
     explicit Core(std::unique_ptr<QorveVMInterface> vm)
         : instance(std::move(vm))
@@ -29,29 +55,44 @@ struct Engine::Core {
         callThread.reset();
     }
 
+    Outcome callOnCallThread(const char *operation, Operation run);
+
     std::unique_ptr<QorveVMInterface> instance;
     std::unique_ptr<CallThread> callThread; // made for the first call from a window's thread
     bool calling = false; // so a timer served during a long call cannot start a second one
     bool stopped = false; // the program ended during a call
 };
 
-namespace {
-
-// A window's thread under a GUI application; a console program's calls stay direct.
-bool callerServesWindows()
+// The window is kept alive meanwhile; when the program ends first, the instance is told to
+// stop and the handler unwinds while the call runs on to its end.
+Outcome Engine::Core::callOnCallThread(const char *operation, Operation run)
 {
-    const QCoreApplication *application = QCoreApplication::instance();
-    return qobject_cast<const QGuiApplication *>(application)
-        && QThread::currentThread() == application->thread();
+    if (stopped)
+        throw Stopped();
+    if (calling)
+        fail(operation, status::Failed,
+            QStringLiteral("The engine is still busy with the call before."));
+    if (!callThread)
+        callThread = std::make_unique<CallThread>();
+    calling = true;
+    const auto callEnded = qScopeGuard([this] { calling = false; });
+    auto outcome = std::make_shared<Outcome>();
+    callThread->start([outcome, run = std::move(run), vm = instance.get()] {
+        try {
+            outcome->status = run(*vm, outcome->reply);
+        } catch (...) {
+            outcome->failure = std::current_exception();
+        }
+    });
+    if (waitForCall(*callThread) == CallEnd::ProgramEnding) {
+        stopped = true;
+        instance->Stop();
+        throw Stopped();
+    }
+    if (outcome->failure)
+        std::rethrow_exception(outcome->failure);
+    return *outcome;
 }
-
-struct Outcome {
-    Status status = status::Failed;
-    Reply reply;
-    std::exception_ptr failure; // a component that broke its word and threw
-};
-
-} // namespace
 
 Engine::Engine(std::unique_ptr<QorveVMInterface> instance)
 {
@@ -62,55 +103,25 @@ Engine::Engine(std::unique_ptr<QorveVMInterface> instance)
 template <typename Method, typename... Texts>
 QString Engine::call(const char *operation, Method method, const Texts &...texts)
 {
-    // Named only when it fails: the name would cost the direct path an allocation a call.
-    const auto operationName = [operation] { return QString::fromLatin1(operation); };
     if (!m_core)
-        throw RuntimeError(
-            operationName(), status::Unavailable, QStringLiteral("The engine is not available."));
-    Core &core = *m_core;
-    if (core.stopped)
-        throw Stopped();
-    if (core.calling)
-        throw RuntimeError(operationName(), status::Failed,
-            QStringLiteral("The engine is still busy with the call before."));
-
+        fail(operation, status::Unavailable, QStringLiteral("The engine is not available."));
     if (!callerServesWindows()) {
         Reply reply;
-        const Status result = std::invoke(method, *core.instance, texts..., reply);
+        const Status result = std::invoke(method, *m_core->instance, texts..., reply);
         if (failed(result))
-            throw RuntimeError(operationName(), result, reply.message);
+            fail(operation, result, reply.message);
         return reply.answer;
     }
-
-    // The texts are copied: when the program ends the handler unwinds while the call runs on.
-    auto outcome = std::make_shared<Outcome>();
-    QorveVMInterface *vm = core.instance.get();
-    auto run = [outcome, vm, method, texts = std::make_tuple(QString(texts)...)] {
-        try {
-            outcome->status = std::apply(
-                [&](const auto &...lent) {
-                    return std::invoke(method, *vm, lent..., outcome->reply);
-                },
-                texts);
-        } catch (...) {
-            outcome->failure = std::current_exception();
-        }
-    };
-    if (!core.callThread)
-        core.callThread = std::make_unique<CallThread>();
-    core.calling = true;
-    const auto callEnded = qScopeGuard([&core] { core.calling = false; });
-    core.callThread->start(std::move(run));
-    if (waitForCall(*core.callThread) == CallEnd::ProgramEnding) {
-        core.stopped = true;
-        core.instance->Stop();
-        throw Stopped();
-    }
-    if (outcome->failure)
-        std::rethrow_exception(outcome->failure);
-    if (failed(outcome->status))
-        throw RuntimeError(operationName(), outcome->status, outcome->reply.message);
-    return outcome->reply.answer;
+    // Copies: the call may outlive the handler, and the texts it was lent.
+    const Outcome outcome = m_core->callOnCallThread(operation,
+        [method, copies = std::make_tuple(QString(texts)...)](QorveVMInterface &vm, Reply &reply) {
+            return std::apply(
+                [&](const auto &...lent) { return std::invoke(method, vm, lent..., reply); },
+                copies);
+        });
+    if (failed(outcome.status))
+        fail(operation, outcome.status, outcome.reply.message);
+    return outcome.reply.answer;
 }
 
 QString Engine::Version()

@@ -3,6 +3,9 @@
 // a failing status becomes a RuntimeError. A default-made Engine holds no instance: each
 // call on it fails with "engine not available", so a program whose engine could not be
 // created keeps running and says so.
+// Called from a window's thread, a call runs on the instance's own call thread while the
+// window keeps painting (CallWait.h); when the program ends during it, the instance is told to
+// Stop and the call throws Stopped. Elsewhere calls run directly on the calling thread.
 #pragma once
 
 #include "QorveVMInterface.h"
@@ -27,7 +30,7 @@ public:
     // Beside the running program first, then the install tree's plugin folder.
     static QStringList defaultPluginFolders();
 
-    bool isAvailable() const { return m_instance != nullptr; }
+    bool isAvailable() const { return m_core != nullptr; }
 
     QString Version();
     void NewReference(const QString &referenceName);
@@ -40,10 +43,13 @@ public:
     void InvokeString(const QString &object, const QString &params);
 
 private:
-    template <typename Call> QString call(const char *operation, Call &&operationCall);
+    struct Core;
+
+    template <typename Method, typename... Texts>
+    QString call(const char *operation, Method method, const Texts &...texts);
 
     // shared, so the instance outlives any copy of the handle that is still in use
-    std::shared_ptr<QorveVMInterface> m_instance;
+    std::shared_ptr<Core> m_core;
 };
 
 // How a window gets its engine at Load: the real component, or a fake in the tests.

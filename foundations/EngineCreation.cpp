@@ -68,9 +68,12 @@ Engine Engine::create(const QString &classId)
     return create(classId, defaultPluginFolders());
 }
 
+// A file that is no plugin at all (empty, cut short) is told apart from plugins of other classes,
+// for the user would otherwise look for a class where a broken file is the cause.
 Engine Engine::create(const QString &classId, const QStringList &pluginFolders)
 {
     QStringList searched;
+    QStringList unreadable;
     for (const QString &folderPath : pluginFolders) {
         const QDir folder(folderPath);
         if (!folder.exists()) {
@@ -83,12 +86,20 @@ Engine Engine::create(const QString &classId, const QStringList &pluginFolders)
             if (!QLibrary::isLibrary(file.fileName()))
                 continue;
             QPluginLoader loader(file.absoluteFilePath());
+            if (loader.metaData().isEmpty()) {
+                unreadable << QStringLiteral("the plugin file %1 could not be read (%2)")
+                                  .arg(file.absoluteFilePath(), loader.errorString());
+                continue;
+            }
             if (declaresClass(loader, classId))
                 return instantiate(loader, classId);
         }
     }
-    failCreation(classId, QStringLiteral("no plugin declares this class in %1.")
-                              .arg(searched.join(QStringLiteral(", "))));
+    const QString folders = searched.join(QStringLiteral(", "));
+    if (!unreadable.isEmpty())
+        failCreation(classId, QStringLiteral("%1; no other plugin declares this class in %2.")
+                                  .arg(unreadable.join(QStringLiteral("; ")), folders));
+    failCreation(classId, QStringLiteral("no plugin declares this class in %1.").arg(folders));
 }
 
 Engine createQorveVM()

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The boundary between the programs' handlers and Qt's event loop. A failure escaping a
 // handler stops it there and is reported in a message box; the program then goes on, and
-// no exception ever reaches the event loop.
+// no exception ever reaches the event loop. A handler cut short by the program's end is not
+// reported.
 #pragma once
+
+#include "Stopped.h"
 
 #include <QAbstractButton>
 #include <QObject>
@@ -21,6 +24,8 @@ template <typename Handler> void guarded(QWidget *window, Handler &&handler) noe
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const Stopped &) {
+        // The user ended the program during the handler's engine call.
     } catch (...) {
         reportFailure(window, std::current_exception());
     }

@@ -2,8 +2,12 @@
 // The editor over the real engine component, created by its class identity as the program
 // does: statements typed in the window change and read the engine's references.
 #include "EditorHarness.h"
+#include "FormMainProbe.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using editortest::EditorHarness;
 using editortest::Fields;
@@ -14,6 +18,7 @@ private slots:
     void statementsRunInTheEngine_data();
     void statementsRunInTheEngine();
     void unknownReferenceFailsAndTheFormStaysUsable();
+    void closingDuringALongStatementEndsTheProgramSilently();
 };
 
 struct Statement {
@@ -110,5 +115,44 @@ void TestEndToEnd::unknownReferenceFailsAndTheFormStaysUsable()
     QCOMPARE(editor.messages().texts(), QStringList { "Member value: <>" });
 }
 
+// About two seconds of arithmetic: a 983,040-digit number squared eight times.
+static QString longProgram()
+{
+    QString program = QStringLiteral("y := <999999999999999999999999999999>;");
+    for (int i = 0; i < 15; ++i)
+        program += QStringLiteral(" y := y & y;");
+    for (int i = 0; i < 8; ++i)
+        program += QStringLiteral(" y * y;");
+    return program + QStringLiteral(" <done>");
+}
+
+// The close box during the call ends the program's loop at once, with no box; the window's
+// engine then goes with it (an engine that can stop ends the statement there).
+void TestEndToEnd::closingDuringALongStatementEndsTheProgramSilently()
+{
+    auto editor = std::make_unique<EditorHarness>(foundations::createQorveVM);
+    QVERIFY(editor->open());
+    evaluate(*editor, { NewReference, { "y", "", "", "" } });
+    editor->messages().clear();
+    editor->select(EvaluateString);
+    editor->fill({ "y", "", longProgram(), "" });
+
+    QTimer::singleShot(0, &editor->form(), [&] { editor->clickEvaluate(); });
+    QTimer busy; // the busy cursor: the call is under way and the window served
+    connect(&busy, &QTimer::timeout, &editor->form(), [&] {
+        if (!QGuiApplication::overrideCursor())
+            return;
+        busy.stop();
+        editor->form().windowHandle()->close();
+    });
+    busy.start(5);
+    // should the close not end the loop, this does, and the checks below say so
+    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
+
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(editor->messages().texts(), QStringList {});
+    QCOMPARE(FormMainProbe::statementResult(editor->form()), QString());
+    editor.reset();
+}
 QTEST_MAIN(TestEndToEnd)
 #include "tst_EndToEnd.moc"

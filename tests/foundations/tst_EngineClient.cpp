@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The client's one check: a negative status, and only that, becomes a RuntimeError.
 #include "Engine.h"
+#include "GatedInstance.h"
 #include "RuntimeError.h"
 
 #include <QTest>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -150,6 +152,20 @@ private slots:
                 QVERIFY2(error.message().contains("not available"), qPrintable(error.message()));
             }
         }
+    }
+
+    // Without windows to keep painting there is no hand-off: the benchmarks measure the call.
+    void aConsoleProgramCallsOnItsOwnThread()
+    {
+        auto gate = std::make_shared<testcomponents::Gate>();
+        {
+            foundations::Engine engine(std::make_unique<testcomponents::GatedInstance>(gate));
+            QCOMPARE(engine.Version(), QStringLiteral("gated 1"));
+            QCOMPARE(engine.GetMember("o", "m", "r"), QStringLiteral("om"));
+            QCOMPARE(gate->callThreads(), std::set<std::thread::id> { std::this_thread::get_id() });
+        }
+        QCOMPARE(gate->stops(), 1); // told to stop as the last handle goes, then destroyed
+        QCOMPARE(gate->destroyedOn(), std::this_thread::get_id());
     }
 };
 

@@ -4,6 +4,9 @@
 #include "RuntimeError.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPluginLoader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +18,12 @@ const QString UnknownClassId = QStringLiteral("{00000000-0000-4000-8000-00000000
 QString componentFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/testplugins");
+}
+
+QString echoPluginPath()
+{
+    const auto found = QDir(componentFolder()).entryList({ QStringLiteral("*Echo*") }, QDir::Files);
+    return found.isEmpty() ? QString() : componentFolder() + QLatin1Char('/') + found.first();
 }
 } // namespace
 
@@ -84,6 +93,48 @@ private slots:
             QVERIFY2(error.message().contains(classId), qPrintable(error.message()));
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
         }
+    }
+
+    // A folder holding one file named as a library that is no plugin.
+    void brokenPluginFiles_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("keptBytes"); // if not 0, the file is the Echo plugin's first bytes
+        QTest::newRow("an empty file") << QByteArray() << 0;
+        QTest::newRow("a plugin cut short") << QByteArray() << 4096;
+        QTest::newRow("text named as a library") << QByteArray("not a library\n") << 0;
+    }
+
+    void brokenPluginFiles()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, keptBytes);
+        QTemporaryDir folder;
+        const QString broken = folder.filePath(QStringLiteral("libbroken.so"));
+        if (keptBytes > 0) {
+            QFile plugin(echoPluginPath());
+            QVERIFY(plugin.open(QIODevice::ReadOnly));
+            contents = plugin.read(keptBytes);
+        }
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        const QString reason = QPluginLoader(broken).errorString();
+
+        try {
+            foundations::Engine::create(EchoClassId, {folder.path()});
+            QFAIL("creation succeeded");
+        } catch (const foundations::RuntimeError &error) {
+            const QString message = error.message();
+            QVERIFY2(message.contains(QStringLiteral("the plugin file %1 could not be read").arg(broken)),
+                     qPrintable(message));
+            QVERIFY2(message.contains(reason), qPrintable(message + " lacks " + reason));
+        }
+
+        // Beside the plugin that declares the class, the broken file is no obstacle.
+        QVERIFY(QFile::copy(echoPluginPath(), folder.filePath(QStringLiteral("libecho.so"))));
+        QVERIFY(foundations::Engine::create(EchoClassId, {folder.path()}).isAvailable());
     }
 
     void theDefaultFoldersStartBesideTheProgram()

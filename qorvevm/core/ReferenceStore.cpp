@@ -8,13 +8,18 @@
 
 namespace qorvevm {
 
+void failReferenceNameLength(std::string_view name)
+{
+    throw Failure(
+        "The reference name " + text::quoted(name) + " is longer than the limit of 255 characters");
+}
+
 void checkReferenceName(std::string_view name)
 {
     if (name.empty())
         throw Failure("The reference name is empty");
     if (name.size() > limits::MaximumNameBytes)
-        throw Failure("The reference name " + text::quoted(name)
-            + " is longer than the limit of 255 characters");
+        failReferenceNameLength(name);
     if (!text::isName(name))
         throw Failure(text::quoted(name)
             + " is not a valid reference name: use letters, digits and \"_\", not "

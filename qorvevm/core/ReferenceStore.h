@@ -57,4 +57,7 @@ void checkValueSize(std::string_view value);
 // A Failure for a text that cannot name a reference, saying why.
 void checkReferenceName(std::string_view name);
 
+// The Failure for a name past the length bound.
+[[noreturn]] void failReferenceNameLength(std::string_view name);
+
 } // namespace qorvevm

@@ -47,25 +47,34 @@ std::string Interpreter::getMember(
 }
 
 std::string Interpreter::evaluateMember(std::string_view object, std::string_view member,
-    std::string_view params, std::string_view resultName)
+    std::string_view params, std::string_view resultName, WorkMeter *work)
 {
     const MemberStatement statement = memberStatement(object, member, params);
     Reference *result = resultReference(resultName);
     const Subject subject = subjectOf(statement.object);
-    if (statement.params.kind == Operand::Kind::Absent)
-        return answer(readMember(subject, statement.member), result);
+    if (statement.params.kind == Operand::Kind::Absent) {
+        const std::string value = readMember(subject, statement.member);
+        // a read changes nothing, so it is charged once its size is known
+        if (work)
+            work->charge(work::StepUnits + work::ofValueMember(statement.member, subject.value())
+                + work::ofCopy(value.size()));
+        return answer(value, result);
+    }
     // a copy: setting the object may change the text that the params name
     const std::string paramsValue(subjectOf(statement.params).value());
+    if (work)
+        work->charge(
+            work::StepUnits + work::ofApply(statement.member, subject.value(), paramsValue));
     return answer(applyMember(subject, statement.member, paramsValue), result);
 }
 
 std::string Interpreter::evaluateProgram(
-    std::string_view object, const Program &program, std::string_view resultName)
+    std::string_view object, const Program &program, std::string_view resultName, WorkMeter &work)
 {
     const Operand objectOperand = operandOf(object, "object");
     Reference *result = resultReference(resultName);
     const std::optional<std::string> value
-        = ProgramRun(*this, subjectOf(objectOperand)).run(program);
+        = ProgramRun(*this, subjectOf(objectOperand), work).run(program);
     // A program without a value leaves the result as it was: there is nothing to store.
     if (!value)
         return {};

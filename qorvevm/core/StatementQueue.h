@@ -16,17 +16,22 @@ namespace qorvevm {
 class StatementQueue {
 public:
     StatementQueue();
-    // Lets the running statement end, drops the waiting ones and joins the worker.
+    // Stops, lets the running statement end and joins the worker.
     ~StatementQueue();
 
     StatementQueue(const StatementQueue &) = delete;
     StatementQueue &operator=(const StatementQueue &) = delete;
 
-    // Queues the statement, which holds about this many bytes; a Failure when the queue is full.
+    // Queues the statement, which holds about this many bytes; a Failure when the queue is full
+    // or stopped.
     void push(std::function<void()> statement, std::size_t bytes);
 
-    // Returns once every statement pushed before the call has ended.
+    // Returns once every statement pushed before the call has ended, or once the queue stops.
     void waitUntilIdle();
+
+    // From any thread, any number of times: drops the waiting statements unrun, wakes every
+    // waiter and refuses later pushes. The running statement is its owner's to end.
+    void stop() noexcept;
 
     // Statements pushed and not yet started.
     std::size_t waiting() const;

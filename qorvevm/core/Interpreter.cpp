@@ -198,11 +198,12 @@ Reference *Interpreter::resultReference(std::string_view resultName)
 {
     if (resultName.empty())
         return nullptr;
-    checkReferenceName(resultName);
-    if (Reference *reference = m_store.find(resultName))
-        return reference;
     if (resultName == BuiltinReferenceName)
         failReadOnly();
+    // Only valid names are ever stored, so a name found needs no check.
+    if (Reference *reference = m_store.find(resultName))
+        return reference;
+    checkReferenceName(resultName);
     failUnknownReference(resultName);
 }
 

@@ -38,8 +38,13 @@ void checkValueSize(std::string_view value)
 
 Reference *ReferenceStore::find(std::string_view name)
 {
+    if (m_lastFound && m_lastFound->first == name)
+        return &m_lastFound->second;
     const auto found = m_references.find(name);
-    return found == m_references.end() ? nullptr : &found->second;
+    if (found == m_references.end())
+        return nullptr;
+    m_lastFound = &*found;
+    return &found->second;
 }
 
 void ReferenceStore::create(std::string_view name)

@@ -44,8 +44,13 @@ public:
 private:
     void reserveBytes(std::size_t oldBytes, std::size_t newBytes);
 
-    std::unordered_map<std::string, Reference, TextHash, std::equal_to<>> m_references;
+    using ReferenceMap = std::unordered_map<std::string, Reference, TextHash, std::equal_to<>>;
+
+    ReferenceMap m_references;
     std::size_t m_bytes = 0;
+    // The calculator names the same result on every call. Map nodes never move, and no
+    // reference is ever removed, so the pointer stays good.
+    ReferenceMap::value_type *m_lastFound = nullptr;
 };
 
 // The name of the engine's own reference, with its members pending, failures and lasterror.

@@ -57,6 +57,9 @@ void StatementQueue::push(std::function<void()> statement, std::size_t bytes)
 
 void StatementQueue::waitUntilIdle()
 {
+    // Everything pushed has ended: the common case takes no lock.
+    if (m_endedCount.load() == m_pushedCount.load())
+        return;
     std::unique_lock lock(m_mutex);
     const std::uint64_t target = m_pushedCount;
     m_ended.wait(lock, [&] { return m_stopping || m_endedCount >= target; });

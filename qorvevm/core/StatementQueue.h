@@ -3,6 +3,7 @@
 // on pending statements. It knows nothing of what a statement does.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +50,9 @@ private:
     std::condition_variable m_ended;
     std::deque<Queued> m_statements;
     std::size_t m_bytes = 0;
-    std::uint64_t m_pushedCount = 0;
-    std::uint64_t m_endedCount = 0;
+    // Changed under the mutex; atomic so that a caller can see the queue idle without taking it.
+    std::atomic<std::uint64_t> m_pushedCount = 0;
+    std::atomic<std::uint64_t> m_endedCount = 0;
     bool m_stopping = false;
     std::thread m_worker; // last: it starts once everything above exists
 };

@@ -39,15 +39,29 @@ public:
         convert(QStringView(text).first(units));
     }
 
+    Utf8(const Utf8 &) = delete; // the view may point into the object itself
+    Utf8 &operator=(const Utf8 &) = delete;
+
     operator std::string_view() const { return m_view; }
 
 private:
+    // ASCII, as the calculator sends it, is narrowed on the stack without an allocation.
     void convert(QStringView text)
     {
+        if (text.size() <= qsizetype(sizeof m_ascii)) {
+            qsizetype index = 0;
+            for (; index < text.size() && text[index].unicode() < 0x80; ++index)
+                m_ascii[index] = static_cast<char>(text[index].unicode());
+            if (index == text.size()) {
+                m_view = { m_ascii, static_cast<std::size_t>(index) };
+                return;
+            }
+        }
         m_bytes = text.toUtf8();
         m_view = { m_bytes.constData(), static_cast<std::size_t>(m_bytes.size()) };
     }
 
+    char m_ascii[128];
     QByteArray m_bytes;
     std::string_view m_view;
 };

@@ -29,9 +29,11 @@ constexpr NumberWeight RemainderWeight { 125, 125 };
 constexpr NumberWeight NegationWeight { 220, 1 }; // reads the number and writes it again
 constexpr NumberWeight ComparisonWeight { 70, 70 }; // writes nothing
 
-// Case mapping looks at every byte; counting characters too.
-constexpr std::size_t CaseUnitsPerByte = 3;
-constexpr std::size_t CountUnitsPerByte = 2;
+// Copying or comparing a large text, fresh pages and all, takes about an eighth of a nanosecond a
+// byte; case mapping looks at every byte, and counting characters too.
+constexpr std::size_t BytesPerCopyUnit = 4;
+constexpr std::size_t CaseUnitsPerByte = 2;
+constexpr std::size_t CountUnitsPerByte = 1;
 
 // What a number text stands for: the digits written, up to the digit bound, and its exponent.
 struct NumberSize {
@@ -117,7 +119,7 @@ namespace work {
 
 std::size_t ofCopy(std::size_t bytes)
 {
-    return bytes;
+    return (bytes + BytesPerCopyUnit - 1) / BytesPerCopyUnit;
 }
 
 std::size_t ofValueMember(const Member &member, std::string_view value)
@@ -131,13 +133,13 @@ std::size_t ofValueMember(const Member &member, std::string_view value)
     case MemberKind::Field:
         return 0; // the field's own value is copied, and counted as a copy
     default:
-        return value.size();
+        return ofCopy(value.size());
     }
 }
 
 std::size_t ofApply(const Member &member, std::string_view left, std::string_view right)
 {
-    const std::size_t reading = left.size() + right.size();
+    const std::size_t reading = ofCopy(left.size() + right.size());
     if (member.kind != MemberKind::Arithmetic && member.kind != MemberKind::Comparison)
         return reading;
     const NumberSize leftSize = numberSize(left);
@@ -153,7 +155,7 @@ std::size_t ofApply(const Member &member, std::string_view left, std::string_vie
 
 std::size_t ofNegation(std::string_view value)
 {
-    return value.size() + numberWork(NegationWeight, numberSize(value));
+    return ofCopy(value.size()) + numberWork(NegationWeight, numberSize(value));
 }
 
 } // namespace work

@@ -132,10 +132,11 @@ TEST(Stop, DestroyingWithAFullQueueOfHeavyStatementsEnds)
 }
 
 // The queued statements share a small account here: what a product of a million digits and a
-// few copies of x cost.
+// few joins of x cost.
 class QueuedWork : public testing::Test {
 protected:
-    static constexpr std::size_t Account = 500'000'000;
+    static constexpr std::size_t Account = 420'000'000;
+    static constexpr int Joins = 40;
 
     QueuedWork()
         : machine(Account)
@@ -153,13 +154,13 @@ protected:
 
 TEST_F(QueuedWork, StatementsPastTheAccountFailAndAreCounted)
 {
-    // The product keeps the queue busy while the copies are queued behind it.
+    // The product keeps the queue busy while the joins are queued behind it.
     queueProducts(machine, 1);
-    for (int index = 0; index < 20; ++index)
-        machine.invokeString("", "y := x");
+    for (int index = 0; index < Joins; ++index)
+        machine.invokeString("", "y := x & x");
     const int failures = std::stoi(qorve("failures").substr(1));
-    EXPECT_GT(failures, 0) << "twenty copies of 8 MiB fit in the account";
-    EXPECT_LT(failures, 20) << "no copy fitted in the account";
+    EXPECT_GT(failures, 0) << "every join fitted in the account";
+    EXPECT_LT(failures, Joins) << "no join fitted in the account";
     EXPECT_EQ(qorve("lasterror"),
         "<The statement was not run to its end: the statements queued since the engine was last "
         "idle have done as much work as the queue allows>");
@@ -168,8 +169,8 @@ TEST_F(QueuedWork, StatementsPastTheAccountFailAndAreCounted)
 TEST_F(QueuedWork, AnIdleQueueStartsAFreshAccount)
 {
     queueProducts(machine, 1);
-    for (int index = 0; index < 20; ++index)
-        machine.invokeString("", "y := x");
+    for (int index = 0; index < Joins; ++index)
+        machine.invokeString("", "y := x & x");
     const std::string failures = qorve("failures"); // waits until the queue is idle
     machine.evaluateMember("y", "set", "<>", "");
     machine.invokeString("", "y := x");

@@ -53,18 +53,15 @@ std::string Interpreter::evaluateMember(std::string_view object, std::string_vie
     Reference *result = resultReference(resultName);
     const Subject subject = subjectOf(statement.object);
     if (statement.params.kind == Operand::Kind::Absent) {
-        const std::string value = readMember(subject, statement.member);
-        // a read changes nothing, so it is charged once its size is known
         if (work)
-            work->charge(work::StepUnits + work::ofValueMember(statement.member, subject.value())
-                + work::ofCopy(value.size()));
-        return answer(value, result);
+            work->charge(readWork(subject, statement.member));
+        return answer(readMember(subject, statement.member), result);
     }
-    // a copy: setting the object may change the text that the params name
-    const std::string paramsValue(subjectOf(statement.params).value());
+    const std::string_view paramsText = subjectOf(statement.params).value();
     if (work)
-        work->charge(
-            work::StepUnits + work::ofApply(statement.member, subject.value(), paramsValue));
+        work->charge(work::ofMemberStatement(statement.member, subject.value(), paramsText));
+    // a copy: setting the object may change the text that the params name
+    const std::string paramsValue(paramsText);
     return answer(applyMember(subject, statement.member, paramsValue), result);
 }
 
@@ -205,6 +202,19 @@ Reference *Interpreter::resultReference(std::string_view resultName)
         return reference;
     checkReferenceName(resultName);
     failUnknownReference(resultName);
+}
+
+// Known before the read is made: the member's work on the value, and the copies of the answer,
+// which is never longer than the value or the field read.
+std::size_t Interpreter::readWork(const Subject &subject, const Member &member) const
+{
+    std::size_t answerBytes = subject.value().size();
+    if (member.kind == MemberKind::Field && subject.reference) {
+        const std::string *field = ReferenceStore::field(*subject.reference, member.name);
+        answerBytes = field ? field->size() : 0;
+    }
+    return work::StepUnits + work::ofValueMember(member, subject.value())
+        + 2 * work::ofCopy(answerBytes);
 }
 
 Reference &Interpreter::writable(const Subject &subject, const Member &member)

@@ -158,6 +158,14 @@ std::size_t ofNegation(std::string_view value)
     return ofCopy(value.size()) + numberWork(NegationWeight, numberSize(value));
 }
 
+std::size_t ofMemberStatement(const Member &member, std::string_view left, std::string_view right)
+{
+    // into the reference set, as the member's answer, and as the statement's
+    constexpr std::size_t answerCopies = 3;
+    return StepUnits + ofApply(member, left, right)
+        + answerCopies * ofCopy(left.size() + right.size());
+}
+
 } // namespace work
 
 } // namespace qorvevm

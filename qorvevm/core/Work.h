@@ -53,6 +53,10 @@ std::size_t ofApply(const Member &member, std::string_view left, std::string_vie
 // Unary minus.
 std::size_t ofNegation(std::string_view value);
 
+// A whole member statement with params: the step, the member's work, and the copies of its
+// answer, which is never longer than the two texts unless the number work already counts it.
+std::size_t ofMemberStatement(const Member &member, std::string_view left, std::string_view right);
+
 } // namespace work
 
 } // namespace qorvevm

@@ -48,12 +48,14 @@ private:
     // ASCII, as the calculator sends it, is narrowed on the stack without an allocation.
     void convert(QStringView text)
     {
-        if (text.size() <= qsizetype(sizeof m_ascii)) {
-            qsizetype index = 0;
-            for (; index < text.size() && text[index].unicode() < 0x80; ++index)
-                m_ascii[index] = static_cast<char>(text[index].unicode());
-            if (index == text.size()) {
-                m_view = { m_ascii, static_cast<std::size_t>(index) };
+        const char16_t *units = text.utf16();
+        const auto size = static_cast<std::size_t>(text.size());
+        if (size <= sizeof m_ascii) {
+            std::size_t index = 0;
+            for (; index < size && units[index] < 0x80; ++index)
+                m_ascii[index] = static_cast<char>(units[index]);
+            if (index == size) {
+                m_view = { m_ascii, size };
                 return;
             }
         }

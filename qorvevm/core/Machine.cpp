@@ -77,8 +77,9 @@ void Machine::checkRunning() const
 template <typename Operation> auto Machine::synchronously(Operation &&operation)
 {
     m_queue.waitUntilIdle();
+    checkRunning(); // stopped while this waited for the queue: no need to wait for the lock too
     const std::lock_guard lock(m_executionMutex);
-    checkRunning(); // stopped while this waited, for the queue or for another caller
+    checkRunning(); // stopped while another caller's statement held the lock
     return operation();
 }
 

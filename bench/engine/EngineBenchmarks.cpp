@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The calculator's small calculation, 12 + 3 into QorveCalculatorResult, in calls per second:
-// through the plugin found by class identity, and through the core alone. The goal is at least
-// 500,000 calls per second on one core through the plugin.
+// through the plugin found by class identity, through its interface alone, and through the core
+// alone. The goal is at least 500,000 calls per second on one core through the plugin.
 #include "Engine.h"
 #include "Machine.h"
 #include "QorveVMClassId.h"
 
 #include <QCoreApplication>
+#include <QPluginLoader>
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +39,34 @@ void calculationThroughThePlugin(benchmark::State &state)
         = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(calculationThroughThePlugin);
+
+// The same through the plugin's interface itself, without the programs' client around it.
+void calculationThroughThePluginInterface(benchmark::State &state)
+{
+    application();
+    QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/qorvevm"));
+    auto *factory = qobject_cast<foundations::ComponentFactory *>(loader.instance());
+    if (!factory) {
+        state.SkipWithError("no plugin beside the program");
+        return;
+    }
+    const std::unique_ptr<foundations::QorveVMInterface> instance = factory->createInstance();
+    const QString resultName = QStringLiteral("QorveCalculatorResult");
+    foundations::Reply created;
+    instance->NewReference(resultName, created);
+    const QString object = QStringLiteral("<12>");
+    const QString member = QStringLiteral("<+>");
+    const QString params = QStringLiteral("<3>");
+    for (auto _ : state) {
+        foundations::Reply reply;
+        benchmark::DoNotOptimize(
+            instance->EvaluateMember(object, member, params, resultName, reply));
+        benchmark::DoNotOptimize(reply.answer);
+    }
+    state.counters["calls/s"]
+        = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(calculationThroughThePluginInterface);
 
 void calculationThroughTheCore(benchmark::State &state)
 {

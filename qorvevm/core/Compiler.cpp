@@ -269,7 +269,11 @@ std::string_view Compiler::nameAt()
         return {};
     while (!atEnd() && text::isNamePart(m_source[m_position]))
         ++m_position;
-    return m_source.substr(start, m_position - start);
+    const std::string_view name = m_source.substr(start, m_position - start);
+    if (name.size() > limits::MaximumNameBytes)
+        fail("the name " + text::quoted(name) + " is longer than the limit of 255 characters",
+            start);
+    return name;
 }
 
 void Compiler::enterNesting()

@@ -100,25 +100,31 @@ std::string Interpreter::getMember(
 }
 
 std::string Interpreter::evaluateMember(std::string_view object, std::string_view member,
-    std::string_view params, std::string_view resultName)
+    std::string_view params, std::string_view resultName, WorkMeter *work)
 {
     const MemberStatement statement = memberStatement(object, member, params);
     Reference *result = resultReference(resultName);
     const Subject subject = subjectOf(statement.object);
-    if (statement.params.kind == Operand::Kind::Absent)
+    if (statement.params.kind == Operand::Kind::Absent) {
+        if (work)
+            work->charge(readWork(subject, statement.member));
         return answer(readMember(subject, statement.member), result);
+    }
+    const std::string_view paramsText = subjectOf(statement.params).value();
+    if (work)
+        work->charge(work::ofMemberStatement(statement.member, subject.value(), paramsText));
     // a copy: setting the object may change the text that the params name
-    const std::string paramsValue(subjectOf(statement.params).value());
+    const std::string paramsValue(paramsText);
     return answer(applyMember(subject, statement.member, paramsValue), result);
 }
 
 std::string Interpreter::evaluateProgram(
-    std::string_view object, const Program &program, std::string_view resultName)
+    std::string_view object, const Program &program, std::string_view resultName, WorkMeter &work)
 {
     const Operand objectOperand = operandOf(object, "object");
     Reference *result = resultReference(resultName);
     const std::optional<std::string> value
-        = ProgramRun(*this, subjectOf(objectOperand)).run(program);
+        = ProgramRun(*this, subjectOf(objectOperand), work).run(program);
     // A program without a value leaves the result as it was: there is nothing to store.
     if (!value)
         return {};
@@ -244,12 +250,26 @@ Reference *Interpreter::resultReference(std::string_view resultName)
 {
     if (resultName.empty())
         return nullptr;
-    checkReferenceName(resultName);
-    if (Reference *reference = m_store.find(resultName))
-        return reference;
     if (resultName == BuiltinReferenceName)
         failReadOnly();
+    // Only valid names are ever stored, so a name found needs no check.
+    if (Reference *reference = m_store.find(resultName))
+        return reference;
+    checkReferenceName(resultName);
     failUnknownReference(resultName);
+}
+
+// Known before the read is made: the member's work on the value, and the copies of the answer,
+// which is never longer than the value or the field read.
+std::size_t Interpreter::readWork(const Subject &subject, const Member &member) const
+{
+    std::size_t answerBytes = subject.value().size();
+    if (member.kind == MemberKind::Field && subject.reference) {
+        const std::string *field = ReferenceStore::field(*subject.reference, member.name);
+        answerBytes = field ? field->size() : 0;
+    }
+    return work::StepUnits + work::ofValueMember(member, subject.value())
+        + 2 * work::ofCopy(answerBytes);
 }
 
 Reference &Interpreter::writable(const Subject &subject, const Member &member)

@@ -8,6 +8,7 @@
 #include "Operand.h"
 #include "Program.h"
 #include "ReferenceStore.h"
+#include "Work.h"
 
 #include <cstddef>
 #include <functional>
@@ -43,11 +44,13 @@ public:
     void newReference(std::string_view name);
     std::string getMember(
         std::string_view object, std::string_view member, std::string_view resultName);
+    // A queued statement's work is charged to the meter before it is done; a synchronous one
+    // always runs.
     std::string evaluateMember(std::string_view object, std::string_view member,
-        std::string_view params, std::string_view resultName);
+        std::string_view params, std::string_view resultName, WorkMeter *work = nullptr);
     // The program's answer; the empty text when it ends without a value.
-    std::string evaluateProgram(
-        std::string_view object, const Program &program, std::string_view resultName);
+    std::string evaluateProgram(std::string_view object, const Program &program,
+        std::string_view resultName, WorkMeter &work);
 
     // The texts of a member statement; a Failure when they cannot form one, before anything
     // runs.
@@ -70,6 +73,7 @@ public:
 private:
     Subject subjectOf(const Operand &operand);
     Reference *resultReference(std::string_view resultName);
+    std::size_t readWork(const Subject &subject, const Member &member) const;
     Reference &writable(const Subject &subject, const Member &member);
     std::string builtinMember(const Member &member) const;
     std::string fieldsOf(std::string_view referenceName);

@@ -41,9 +41,14 @@ inline constexpr std::size_t MaximumListingBytes = 1 * Mebibyte;
 // otherwise hold one large intermediate value per level).
 inline constexpr std::size_t MaximumEvaluationBytes = 64 * Mebibyte;
 
-// The work one program may do, counted in bytes read and written (arithmetic weighs more), so
-// that a long program over large values ends within seconds instead of hours.
-inline constexpr std::size_t MaximumWorkUnits = 1024 * Mebibyte;
+// The work one program may do, in units of about a nanosecond on the development machine (Work.h
+// says what each step costs): a long program over large values ends within about two seconds
+// instead of hours, and the largest single operation the number bounds allow still fits.
+inline constexpr std::size_t MaximumWorkUnits = 2'000'000'000;
+
+// The work all queued statements together may do from one moment the queue is idle to the
+// next, about twenty seconds: an operation that waits behind them never waits much longer.
+inline constexpr std::size_t MaximumQueuedWorkUnits = 10 * MaximumWorkUnits;
 
 // Asynchronous statements waiting for the worker: enough for any burst a person can cause,
 // small enough that a runaway caller is told at once instead of filling memory.

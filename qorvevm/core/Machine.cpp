@@ -19,8 +19,7 @@ constexpr std::size_t QueuedOverheadBytes = 256;
 // Texts that could never be valid are refused before any work is done with them.
 void checkTextSize(std::string_view text)
 {
-    if (text.size() > limits::MaximumValueBytes + 2)
-        throw Failure("The text is longer than the limit of 16 MiB");
+    Machine::checkTextLength(text.size());
 }
 
 struct QueuedMemberStatement {
@@ -31,27 +30,59 @@ struct QueuedMemberStatement {
 
 } // namespace
 
-Machine::Machine()
+Machine::Machine(std::size_t queuedWorkUnits)
     : m_interpreter([this] { return m_queue.waiting(); })
+    , m_queuedWorkUnits(queuedWorkUnits)
+    , m_queuedWorkLeft(queuedWorkUnits)
 {
 }
 
-Machine::~Machine() = default;
+Machine::~Machine()
+{
+    stop();
+}
 
 std::string Machine::version()
 {
     return std::string(versionText());
 }
 
+// A literal holds a value and its two brackets.
+void Machine::checkTextLength(std::size_t bytes)
+{
+    if (bytes > limits::MaximumValueBytes + 2)
+        throw Failure("The text is longer than the limit of 16 MiB");
+}
+
+void Machine::checkProgramLength(std::size_t bytes)
+{
+    Program::checkLength(bytes);
+}
+
+void Machine::stop() noexcept
+{
+    m_stopped.store(true);
+    m_queue.stop();
+}
+
+void Machine::checkRunning() const
+{
+    if (m_stopped.load(std::memory_order_acquire))
+        throw Failure("The engine has stopped and runs no more statements");
+}
+
 template <typename Operation> auto Machine::synchronously(Operation &&operation)
 {
     m_queue.waitUntilIdle();
+    checkRunning(); // stopped while this waited for the queue: no need to wait for the lock too
     const std::lock_guard lock(m_executionMutex);
+    checkRunning(); // stopped while another caller's statement held the lock
     return operation();
 }
 
 void Machine::newReference(std::string_view referenceName)
 {
+    checkRunning();
     checkTextSize(referenceName);
     synchronously([&] { m_interpreter.newReference(referenceName); });
 }
@@ -59,6 +90,7 @@ void Machine::newReference(std::string_view referenceName)
 std::string Machine::getMember(
     std::string_view object, std::string_view member, std::string_view resultName)
 {
+    checkRunning();
     checkTextSize(object);
     checkTextSize(member);
     checkTextSize(resultName);
@@ -68,6 +100,7 @@ std::string Machine::getMember(
 std::string Machine::evaluateMember(std::string_view object, std::string_view member,
     std::string_view params, std::string_view resultName)
 {
+    checkRunning();
     checkTextSize(object);
     checkTextSize(member);
     checkTextSize(params);
@@ -79,6 +112,7 @@ std::string Machine::evaluateMember(std::string_view object, std::string_view me
 void Machine::invokeMember(
     std::string_view object, std::string_view member, std::string_view params)
 {
+    checkRunning();
     checkTextSize(object);
     checkTextSize(member);
     checkTextSize(params);
@@ -88,10 +122,12 @@ void Machine::invokeMember(
     const std::size_t bytes = object.size() + member.size() + params.size() + QueuedOverheadBytes;
     m_queue.push(
         [this, statement] {
-            runQueued([&] {
-                m_interpreter.evaluateMember(
-                    statement->object, statement->member, statement->params, {});
-            });
+            runQueued(
+                [&](WorkMeter &work) {
+                    m_interpreter.evaluateMember(
+                        statement->object, statement->member, statement->params, {}, &work);
+                },
+                WorkMeter::Unlimited);
         },
         bytes);
 }
@@ -99,15 +135,19 @@ void Machine::invokeMember(
 std::string Machine::evaluateString(
     std::string_view object, std::string_view params, std::string_view resultName)
 {
+    checkRunning();
     checkTextSize(object);
     checkTextSize(resultName);
     const auto program = Program::compile(params);
-    return synchronously(
-        [&] { return m_interpreter.evaluateProgram(object, *program, resultName); });
+    return synchronously([&] {
+        WorkMeter work(m_stopped, limits::MaximumWorkUnits, WorkMeter::Unlimited);
+        return m_interpreter.evaluateProgram(object, *program, resultName, work);
+    });
 }
 
 void Machine::invokeString(std::string_view object, std::string_view params)
 {
+    checkRunning();
     checkTextSize(object);
     operandOf(object, "object");
     std::shared_ptr<const Program> program = Program::compile(params);
@@ -115,16 +155,22 @@ void Machine::invokeString(std::string_view object, std::string_view params)
     const std::size_t bytes = program->memoryBytes() + object.size() + QueuedOverheadBytes;
     m_queue.push(
         [this, program, objectText] {
-            runQueued([&] { m_interpreter.evaluateProgram(*objectText, *program, {}); });
+            runQueued(
+                [&](WorkMeter &work) {
+                    m_interpreter.evaluateProgram(*objectText, *program, {}, work);
+                },
+                limits::MaximumWorkUnits);
         },
         bytes);
 }
 
-void Machine::runQueued(const std::function<void()> &statement) noexcept
+void Machine::runQueued(
+    const std::function<void(WorkMeter &)> &statement, std::size_t programLimit) noexcept
 {
     const std::lock_guard lock(m_executionMutex);
+    WorkMeter work(m_stopped, programLimit, m_queuedWorkLeft);
     try {
-        statement();
+        statement(work);
     } catch (const Failure &failure) {
         m_interpreter.recordFailure(failure.message());
     } catch (const std::bad_alloc &) {
@@ -134,6 +180,10 @@ void Machine::runQueued(const std::function<void()> &statement) noexcept
     } catch (...) {
         m_interpreter.recordFailure("The statement failed for an unknown reason");
     }
+    m_queuedWorkLeft -= work.used();
+    // Nothing waits behind this statement, so the queue is idle: the next one starts afresh.
+    if (m_queue.waiting() == 0)
+        m_queuedWorkLeft = m_queuedWorkUnits;
 }
 
 } // namespace qorvevm

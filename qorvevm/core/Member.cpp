@@ -123,6 +123,10 @@ Member memberOf(std::string_view text)
 {
     if (auto member = memberNamed(text))
         return *member;
+    const std::string_view name = text::literalValue(text).value_or(text);
+    if (text::hasNameForm(name))
+        throw Failure(
+            "The field name " + text::quoted(name) + " is longer than the limit of 255 characters");
     throw Failure("There is no member " + text::quoted(text));
 }
 

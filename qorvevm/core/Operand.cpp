@@ -18,10 +18,12 @@ Operand operandOf(std::string_view text, std::string_view role)
         checkValueSize(*value);
         return { Operand::Kind::Literal, *value };
     }
-    if (!text::isName(text))
-        throw Failure("The " + std::string(role) + " " + text::quoted(text)
-            + " is neither a literal, written <...>, nor a reference name");
-    return { Operand::Kind::Name, text };
+    if (text::isName(text))
+        return { Operand::Kind::Name, text };
+    if (text::hasNameForm(text))
+        failReferenceNameLength(text);
+    throw Failure("The " + std::string(role) + " " + text::quoted(text)
+        + " is neither a literal, written <...>, nor a reference name");
 }
 
 } // namespace qorvevm

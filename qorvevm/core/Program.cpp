@@ -13,10 +13,15 @@ Program::Program(Source source)
 {
 }
 
+void Program::checkLength(std::size_t bytes)
+{
+    if (bytes > limits::MaximumProgramBytes)
+        throw Failure("The program is longer than the limit of 1 MiB");
+}
+
 std::shared_ptr<const Program> Program::compile(std::string_view source)
 {
-    if (source.size() > limits::MaximumProgramBytes)
-        throw Failure("The program is longer than the limit of 1 MiB");
+    checkLength(source.size());
     auto program = std::make_shared<Program>(Source { source });
     Compiler(program->m_source, program->m_instructions).compileProgram();
     program->m_instructions.shrink_to_fit();

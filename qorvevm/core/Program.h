@@ -37,6 +37,8 @@ class Program {
 public:
     // A Failure with the character position when the source is not a program.
     static std::shared_ptr<const Program> compile(std::string_view source);
+    // A Failure when a source of this many bytes is past the program length bound.
+    static void checkLength(std::size_t bytes);
 
     // Public only for make_shared; compile is the way to make one.
     struct Source {

@@ -26,13 +26,18 @@ void makeRoomForOne(NameOrder &order)
 
 } // namespace
 
+void failReferenceNameLength(std::string_view name)
+{
+    throw Failure(
+        "The reference name " + text::quoted(name) + " is longer than the limit of 255 characters");
+}
+
 void checkReferenceName(std::string_view name)
 {
     if (name.empty())
         throw Failure("The reference name is empty");
     if (name.size() > limits::MaximumNameBytes)
-        throw Failure("The reference name " + text::quoted(name)
-            + " is longer than the limit of 255 characters");
+        failReferenceNameLength(name);
     if (!text::isName(name))
         throw Failure(text::quoted(name)
             + " is not a valid reference name: use letters, digits and \"_\", not "
@@ -51,8 +56,13 @@ void checkValueSize(std::string_view value)
 
 Reference *ReferenceStore::find(std::string_view name)
 {
+    if (m_lastFound && m_lastFound->first == name)
+        return &m_lastFound->second;
     const auto found = m_references.find(name);
-    return found == m_references.end() ? nullptr : &found->second;
+    if (found == m_references.end())
+        return nullptr;
+    m_lastFound = &*found;
+    return &found->second;
 }
 
 void ReferenceStore::create(std::string_view name)

@@ -52,9 +52,14 @@ public:
 private:
     void reserveBytes(std::size_t oldBytes, std::size_t newBytes);
 
-    std::unordered_map<std::string, Reference, TextHash, std::equal_to<>> m_references;
+    using ReferenceMap = std::unordered_map<std::string, Reference, TextHash, std::equal_to<>>;
+
+    ReferenceMap m_references;
     NameOrder m_order;
     std::size_t m_bytes = 0;
+    // The calculator names the same result on every call. Map nodes never move, and no
+    // reference is ever removed, so the pointer stays good.
+    ReferenceMap::value_type *m_lastFound = nullptr;
 };
 
 // The name of the engine's own reference, whose members tell what became of invoked statements
@@ -66,5 +71,8 @@ void checkValueSize(std::string_view value);
 
 // A Failure for a text that cannot name a reference, saying why.
 void checkReferenceName(std::string_view name);
+
+// The Failure for a name past the length bound.
+[[noreturn]] void failReferenceNameLength(std::string_view name);
 
 } // namespace qorvevm

@@ -16,22 +16,31 @@ StatementQueue::StatementQueue()
 
 StatementQueue::~StatementQueue()
 {
+    stop();
+    m_worker.join();
+}
+
+void StatementQueue::stop() noexcept
+{
+    std::deque<Queued> dropped;
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
         m_endedCount += m_statements.size();
-        m_statements.clear();
+        dropped.swap(m_statements);
         m_bytes = 0;
     }
     m_pushed.notify_all();
     m_ended.notify_all();
-    m_worker.join();
+    // dropped is freed here, outside the lock: up to 64 MiB of statements
 }
 
 void StatementQueue::push(std::function<void()> statement, std::size_t bytes)
 {
     {
         const std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            throw Failure("The statement was not queued: the engine has stopped");
         if (m_statements.size() >= limits::MaximumPendingStatements)
             throw Failure(
                 "The statement was not queued: " + std::to_string(limits::MaximumPendingStatements)
@@ -48,9 +57,12 @@ void StatementQueue::push(std::function<void()> statement, std::size_t bytes)
 
 void StatementQueue::waitUntilIdle()
 {
+    // Everything pushed has ended: the common case takes no lock.
+    if (m_endedCount.load() == m_pushedCount.load())
+        return;
     std::unique_lock lock(m_mutex);
     const std::uint64_t target = m_pushedCount;
-    m_ended.wait(lock, [&] { return m_endedCount >= target; });
+    m_ended.wait(lock, [&] { return m_stopping || m_endedCount >= target; });
 }
 
 std::size_t StatementQueue::waiting() const

@@ -76,14 +76,19 @@ bool isNamePart(char character)
     return isNameStart(character) || (character >= '0' && character <= '9');
 }
 
-bool isName(std::string_view text)
+bool hasNameForm(std::string_view text)
 {
-    if (text.empty() || text.size() > limits::MaximumNameBytes || !isNameStart(text.front()))
+    if (text.empty() || !isNameStart(text.front()))
         return false;
     for (const char character : text)
         if (!isNamePart(character))
             return false;
     return true;
+}
+
+bool isName(std::string_view text)
+{
+    return text.size() <= limits::MaximumNameBytes && hasNameForm(text);
 }
 
 bool isBlank(char character)

@@ -17,8 +17,9 @@ std::optional<std::string_view> literalValue(std::string_view text);
 std::string literal(std::string_view value);
 
 // Letters, digits and "_", not starting with a digit; ASCII letters only, so a name reads the
-// same on every keyboard and in every message.
+// same on every keyboard and in every message. isName also keeps to the name length bound.
 bool isName(std::string_view text);
+bool hasNameForm(std::string_view text);
 bool isNameStart(char character);
 bool isNamePart(char character);
 

@@ -44,6 +44,8 @@ std::string writeShort(std::int64_t coefficient, std::int64_t exponent)
         return "0";
     std::array<char, 24> buffer;
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), coefficient).ptr;
+    if (exponent == 0) // an integer, as most of the calculator's answers are: written as it is
+        return std::string(buffer.data(), end);
     return writePlain(DigitText { std::string(buffer.data(), end), exponent });
 }
 

@@ -3,6 +3,7 @@
 #include "QorveVMInstance.h"
 
 #include "Failure.h"
+#include "Limits.h"
 
 #include <QByteArray>
 
@@ -16,20 +17,55 @@ namespace {
 // The component convention's out-of-memory status.
 constexpr foundations::Status OutOfMemory = static_cast<foundations::Status>(0x8007000Eu);
 
-// UTF-8 of a text, kept alive for the call.
+// What bounds a text: a value (or a literal, or any text the core checks as one), a program,
+// or a reference name.
+enum class Bound { Value, Program, Name };
+
+// UTF-8 of a text, kept alive for the call. A UTF-16 unit never becomes fewer UTF-8 bytes, so a
+// text past its bound in units is past it in bytes and fails as the core would, unconverted.
 class Utf8 {
 public:
-    explicit Utf8(const QString &text)
-        : m_bytes(text.toUtf8())
+    Utf8(const QString &text, Bound bound)
     {
-    }
-    operator std::string_view() const
-    {
-        return { m_bytes.constData(), std::size_t(m_bytes.size()) };
+        qsizetype units = text.size();
+        Machine::checkTextLength(static_cast<std::size_t>(units));
+        if (bound == Bound::Program)
+            Machine::checkProgramLength(static_cast<std::size_t>(units));
+        // A name past its bound: its start is enough for the core to refuse it as it would
+        // the whole, with the same message.
+        constexpr auto nameUnits = static_cast<qsizetype>(limits::MaximumNameBytes) + 1;
+        if (bound == Bound::Name && units > nameUnits)
+            units = nameUnits;
+        convert(QStringView(text).first(units));
     }
 
+    Utf8(const Utf8 &) = delete; // the view may point into the object itself
+    Utf8 &operator=(const Utf8 &) = delete;
+
+    operator std::string_view() const { return m_view; }
+
 private:
+    // ASCII, as the calculator sends it, is narrowed on the stack without an allocation.
+    void convert(QStringView text)
+    {
+        const char16_t *units = text.utf16();
+        const auto size = static_cast<std::size_t>(text.size());
+        if (size <= sizeof m_ascii) {
+            std::size_t index = 0;
+            for (; index < size && units[index] < 0x80; ++index)
+                m_ascii[index] = static_cast<char>(units[index]);
+            if (index == size) {
+                m_view = { m_ascii, size };
+                return;
+            }
+        }
+        m_bytes = text.toUtf8();
+        m_view = { m_bytes.constData(), static_cast<std::size_t>(m_bytes.size()) };
+    }
+
+    char m_ascii[128];
     QByteArray m_bytes;
+    std::string_view m_view;
 };
 
 QString fromUtf8(std::string_view text)
@@ -72,7 +108,7 @@ foundations::Status QorveVMInstance::NewReference(
     const QString &referenceName, foundations::Reply &reply)
 {
     return guarded(reply, [&] {
-        m_machine.newReference(Utf8(referenceName));
+        m_machine.newReference(Utf8(referenceName, Bound::Name));
         return std::string();
     });
 }
@@ -80,15 +116,18 @@ foundations::Status QorveVMInstance::NewReference(
 foundations::Status QorveVMInstance::GetMember(const QString &object, const QString &member,
     const QString &resultName, foundations::Reply &reply)
 {
-    return guarded(
-        reply, [&] { return m_machine.getMember(Utf8(object), Utf8(member), Utf8(resultName)); });
+    return guarded(reply, [&] {
+        return m_machine.getMember(
+            Utf8(object, Bound::Value), Utf8(member, Bound::Value), Utf8(resultName, Bound::Name));
+    });
 }
 
 foundations::Status QorveVMInstance::EvaluateMember(const QString &object, const QString &member,
     const QString &params, const QString &resultName, foundations::Reply &reply)
 {
     return guarded(reply, [&] {
-        return m_machine.evaluateMember(Utf8(object), Utf8(member), Utf8(params), Utf8(resultName));
+        return m_machine.evaluateMember(Utf8(object, Bound::Value), Utf8(member, Bound::Value),
+            Utf8(params, Bound::Value), Utf8(resultName, Bound::Name));
     });
 }
 
@@ -96,7 +135,8 @@ foundations::Status QorveVMInstance::InvokeMember(
     const QString &object, const QString &member, const QString &params, foundations::Reply &reply)
 {
     return guarded(reply, [&] {
-        m_machine.invokeMember(Utf8(object), Utf8(member), Utf8(params));
+        m_machine.invokeMember(
+            Utf8(object, Bound::Value), Utf8(member, Bound::Value), Utf8(params, Bound::Value));
         return std::string();
     });
 }
@@ -104,17 +144,29 @@ foundations::Status QorveVMInstance::InvokeMember(
 foundations::Status QorveVMInstance::EvaluateString(const QString &object, const QString &params,
     const QString &resultName, foundations::Reply &reply)
 {
-    return guarded(reply,
-        [&] { return m_machine.evaluateString(Utf8(object), Utf8(params), Utf8(resultName)); });
+    return guarded(reply, [&] {
+        // in the order the core checks them, so that the first text past a bound is the one named
+        const Utf8 objectText(object, Bound::Value);
+        const Utf8 resultText(resultName, Bound::Name);
+        const Utf8 program(params, Bound::Program);
+        return m_machine.evaluateString(objectText, program, resultText);
+    });
 }
 
 foundations::Status QorveVMInstance::InvokeString(
     const QString &object, const QString &params, foundations::Reply &reply)
 {
     return guarded(reply, [&] {
-        m_machine.invokeString(Utf8(object), Utf8(params));
+        const Utf8 objectText(object, Bound::Value);
+        const Utf8 program(params, Bound::Program);
+        m_machine.invokeString(objectText, program);
         return std::string();
     });
+}
+
+void QorveVMInstance::Stop() noexcept
+{
+    m_machine.stop();
 }
 
 } // namespace qorvevm::plugin

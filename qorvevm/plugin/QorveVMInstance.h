@@ -23,6 +23,7 @@ public:
         const QString &resultName, foundations::Reply &reply) override;
     foundations::Status InvokeString(
         const QString &object, const QString &params, foundations::Reply &reply) override;
+    void Stop() noexcept override;
 
 private:
     Machine m_machine;

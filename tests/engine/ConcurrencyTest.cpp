@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The worker thread under load: thousands of invoked statements interleaved with synchronous
 // reads, from two client threads at once. Every read must see all the invocations made before
-// it, nothing may be lost, and destroying a busy engine must return promptly.
+// it, nothing may be lost, and destroying a busy engine must return promptly. A stop from a
+// third thread ends every client's calls.
+#include "Failure.h"
 #include "Machine.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,38 @@ TEST(EngineConcurrency, EveryInvokedStatementRunsExactlyOnce)
             ASSERT_EQ(machine.evaluateString("", "count", ""), "<" + std::to_string(round) + ">");
         }
     }
+}
+
+// Calls until the engine refuses one, and answers the refusal's message.
+std::string callUntilRefused(qorvevm::Machine &machine, const std::string &counter)
+{
+    try {
+        for (;;) {
+            machine.invokeString(counter, "this := this + 1");
+            machine.evaluateString(counter, "this * 2", "");
+        }
+    } catch (const qorvevm::Failure &failure) {
+        return failure.message();
+    }
+}
+
+TEST(EngineConcurrency, StopFromAnotherThreadEndsEveryClientsCalls)
+{
+    qorvevm::Machine machine;
+    machine.newReference("first");
+    machine.newReference("second");
+    machine.evaluateMember("first", "set", "<0>", "");
+    machine.evaluateMember("second", "set", "<0>", "");
+    std::string firstRefusal;
+    std::string secondRefusal;
+    std::thread first([&] { firstRefusal = callUntilRefused(machine, "first"); });
+    std::thread second([&] { secondRefusal = callUntilRefused(machine, "second"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // both are calling by then
+    machine.stop();
+    first.join();
+    second.join();
+    EXPECT_NE(firstRefusal.find("stopped"), std::string::npos) << firstRefusal;
+    EXPECT_NE(secondRefusal.find("stopped"), std::string::npos) << secondRefusal;
 }
 
 TEST(EngineConcurrency, DestroyingABusyEngineReturnsPromptly)

@@ -77,6 +77,59 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ProgramBounds,
             "a number past the exponent bound", "1e999999999 + 1", Outcome::failure("exponent") }),
     enginetest::nameOf<BoundCase>);
 
+// Numbers at the digit bounds: million has a million nines, wide two million digits.
+class WorkBudget : public testing::Test {
+protected:
+    WorkBudget()
+    {
+        const std::string wide(2'000'000, '7');
+        set("million", std::string(1'000'000, '9'));
+        set("wide", wide);
+        set("farUp", wide + "e1000000");
+        set("farDown", wide + "e-1000000");
+        set("count", "0");
+    }
+
+    void set(const std::string &name, const std::string &value)
+    {
+        machine.newReference(name);
+        machine.evaluateMember(name, "set", "<" + value + ">", "");
+    }
+
+    Outcome run(const std::string &program)
+    {
+        return enginetest::outcomeOf([&] { return machine.evaluateString("", program, ""); });
+    }
+
+    qorvevm::Machine machine;
+};
+
+TEST_F(WorkBudget, TheLargestOperationsAreLeftToTheNumberBounds)
+{
+    const Outcome tooManyDigits = Outcome::failure("The result has more than 2000000 digits");
+    EXPECT_TRUE(enginetest::matches(tooManyDigits, run("wide * wide")));
+    EXPECT_TRUE(enginetest::matches(tooManyDigits, run("farUp + farDown")));
+}
+
+TEST_F(WorkBudget, AProductOfAMillionDigitsRuns)
+{
+    // (10^n - 1)^2 = 10^2n - 2 * 10^n + 1
+    const std::string square = std::string(999'999, '9') + "8" + std::string(999'999, '0') + "1";
+    EXPECT_TRUE(enginetest::matches(Outcome::answer("<" + square + ">"), run("million * million")));
+}
+
+TEST_F(WorkBudget, AProgramMakesFiveProductsOfAMillionDigitsNotSix)
+{
+    std::string program;
+    for (int index = 0; index < 6; ++index)
+        program += "million * million; count := count + 1; ";
+    EXPECT_TRUE(enginetest::matches(
+        Outcome::failure("The program does more work than the limit allows, and was stopped"),
+        run(program)));
+    EXPECT_EQ(machine.getMember("count", "value", ""), "<5>")
+        << "the sixth product was refused before it was made";
+}
+
 TEST(ValueBounds, LiteralPastTheValueBoundFails)
 {
     qorvevm::Machine machine;

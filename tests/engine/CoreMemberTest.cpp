@@ -146,7 +146,26 @@ INSTANTIATE_TEST_SUITE_P(Failures, MemberTable,
         MemberCase { "an empty operand is not a number", "<5>", "-", "empty", "",
             failure("The empty text is not a number") },
         MemberCase { "a long text is shortened in the message", "<" + std::string(500, 'a') + ">",
-            "+", "<1>", "", failure("\"" + std::string(60, 'a') + "...\"") }),
+            "+", "<1>", "", failure("\"" + std::string(60, 'a') + "...\"") },
+        MemberCase { "a field name past the length bound", "x", std::string(256, 'f'), "<1>", "",
+            failure("The field name \"" + std::string(60, 'f')
+                + "...\" is longer than the limit of 255 characters") },
+        MemberCase { "a field name in brackets past the length bound", "x",
+            "<" + std::string(256, 'f') + ">", "", "",
+            failure("The field name \"" + std::string(60, 'f')
+                + "...\" is longer than the limit of 255 characters") },
+        MemberCase { "a long member text that is no name", "x", std::string(256, '+'), "<1>", "",
+            failure("There is no member \"++++") },
+        MemberCase { "an object name past the length bound", std::string(256, 'o'), "value", "", "",
+            failure("The reference name \"" + std::string(60, 'o')
+                + "...\" is longer than the limit of 255 characters") },
+        MemberCase { "a params name past the length bound", "x", "set", std::string(256, 'p'), "",
+            failure("The reference name \"" + std::string(60, 'p')
+                + "...\" is longer than the limit of 255 characters") },
+        MemberCase { "a result name past the length bound", "<1>", "+", "<1>",
+            std::string(256, 'n'),
+            failure("The reference name \"" + std::string(60, 'n')
+                + "...\" is longer than the limit of 255 characters") }),
     enginetest::nameOf<MemberCase>);
 
 class MemberStatementTest : public MemberFixture, public testing::Test { };

@@ -182,7 +182,13 @@ INSTANTIATE_TEST_SUITE_P(SyntaxErrors, ProgramTable,
         ProgramCase { "two members on an assignment's target", "", "x.a.b := 1",
             failure("Syntax error at character 7") },
         ProgramCase { "a syntax error later stops the whole program", "", "n := 99; (",
-            failure("Syntax error at character 11"), "n", "<12>" }),
+            failure("Syntax error at character 11"), "n", "<12>" },
+        ProgramCase { "a field name past the length bound", "", "x." + std::string(256, 'f'),
+            failure("Syntax error at character 3: the name \"" + std::string(60, 'f')
+                + "...\" is longer than the limit of 255 characters") },
+        ProgramCase { "a reference name past the length bound", "", std::string(256, 'r') + " := 1",
+            failure("Syntax error at character 1: the name \"" + std::string(60, 'r')
+                + "...\" is longer than the limit of 255 characters") }),
     enginetest::nameOf<ProgramCase>);
 
 TEST(ProgramResult, ResultNameTakesTheValueAndNotANonValue)

@@ -6,11 +6,15 @@
 #include "RuntimeError.h"
 
 #include <QCoreApplication>
+#include <QPluginLoader>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <future>
 #include <ostream>
+#include <thread>
 
 namespace {
 
@@ -244,6 +248,164 @@ TEST_F(PluginTest, MalformedInvocationFailsAtOnce)
         return QString();
     })),
         "failure: Syntax error at character 3: expected \")\", found the end of the program");
+}
+
+// Texts past their bounds through the interface: refused with the core's own message, whether
+// the shell can tell from the length in UTF-16 units or only the core from the UTF-8 bytes.
+struct BoundCase {
+    const char *name;
+    QString object;
+    QString params; // a program
+    QString resultName;
+    QString expected; // the failure's message
+};
+
+void PrintTo(const BoundCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class TextBound : public PluginFixture, public testing::TestWithParam<BoundCase> { };
+
+TEST_P(TextBound, IsRefusedWithTheCoresMessage)
+{
+    const BoundCase &row = GetParam();
+    const QString actual
+        = outcome([&] { return engine.EvaluateString(row.object, row.params, row.resultName); });
+    EXPECT_EQ(text(actual), text(QStringLiteral("failure: ") + row.expected));
+}
+
+const QString TextTooLong = QStringLiteral("The text is longer than the limit of 16 MiB");
+const QString ProgramTooLong = QStringLiteral("The program is longer than the limit of 1 MiB");
+constexpr qsizetype ValueUnits = 16 * 1024 * 1024;
+constexpr qsizetype ProgramUnits = 1024 * 1024;
+
+QString literalOf(qsizetype units, QChar character)
+{
+    return QLatin1Char('<') + QString(units, character) + QLatin1Char('>');
+}
+
+QString nameTooLong(const QString &start)
+{
+    return QStringLiteral("The reference name \"") + start
+        + QStringLiteral("...\" is longer than the limit of 255 characters");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, TextBound,
+    testing::Values(BoundCase { "a value past the bound in units", literalOf(ValueUnits + 1, 'a'),
+                        QStringLiteral("1"), QString(), TextTooLong },
+        BoundCase { "a value within the bound in units, past it in bytes",
+            literalOf(ValueUnits / 2 + 1, QChar(0x00E9)), QStringLiteral("1"), QString(),
+            TextTooLong },
+        BoundCase { "a program past the bound in units", QString(), QString(ProgramUnits + 1, ' '),
+            QString(), ProgramTooLong },
+        BoundCase { "a program within the bound in units, past it in bytes", QString(),
+            QString(ProgramUnits / 2 + 1, QChar(0x00E9)), QString(), ProgramTooLong },
+        BoundCase { "an object past the bound before a program past its own",
+            QString(ValueUnits + 3, 'a'), QString(ProgramUnits + 1, ' '), QString(), TextTooLong },
+        BoundCase { "a result name past the name bound", QString(), QStringLiteral("1"),
+            QString(300, 'n'), nameTooLong(QString(60, 'n')) },
+        BoundCase { "a result name past the name bound in bytes only", QString(),
+            QStringLiteral("1"), QString(200, QChar(0x00E9)),
+            nameTooLong(QString(60, QChar(0x00E9))) },
+        BoundCase { "a result name past the value bound", QString(), QStringLiteral("1"),
+            QString(ValueUnits + 3, 'n'), TextTooLong }),
+    [](const testing::TestParamInfo<BoundCase> &info) { return caseName(info.param.name); });
+
+// Texts around the shell's own short cut for ASCII reach the engine exactly as before.
+struct ExactTextCase {
+    const char *name;
+    QString value;
+    const char *length; // as the engine counts characters
+    QString answer; // the value as it comes back
+};
+
+void PrintTo(const ExactTextCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ExactText : public PluginFixture, public testing::TestWithParam<ExactTextCase> { };
+
+TEST_P(ExactText, ReachesTheEngineAsItWas)
+{
+    const ExactTextCase &row = GetParam();
+    const QString literal = QLatin1Char('<') + row.value + QLatin1Char('>');
+    EXPECT_EQ(text(engine.GetMember(literal, QStringLiteral("length"), QString())),
+        std::string("<") + row.length + ">");
+    EXPECT_EQ(engine.GetMember(literal, QStringLiteral("value"), QString()),
+        QLatin1Char('<') + row.answer + QLatin1Char('>'));
+}
+
+QString withLast(qsizetype units, QChar last)
+{
+    return QString(units - 1, 'a') + last;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ExactText,
+    testing::Values(ExactTextCase { "ASCII filling the short cut", QString(126, 'a'), "126",
+                        QString(126, 'a') },
+        ExactTextCase {
+            "ASCII just past the short cut", QString(127, 'a'), "127", QString(127, 'a') },
+        ExactTextCase { "a last character past ASCII", withLast(126, QChar(0x00E9)), "126",
+            withLast(126, QChar(0x00E9)) },
+        ExactTextCase { "a NUL character", QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+            "3", QStringLiteral("a") + QChar(0) + QStringLiteral("b") },
+        ExactTextCase { "a lone surrogate arrives as a question mark, as Qt converts it",
+            QString(1, QChar(0xD800)), "1", QStringLiteral("?") }),
+    [](const testing::TestParamInfo<ExactTextCase> &info) { return caseName(info.param.name); });
+
+// The instance itself, as foundations holds it: Stop is not one of the operations.
+class StopTest : public testing::Test {
+protected:
+    StopTest()
+    {
+        QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/qorvevm"));
+        auto *factory = qobject_cast<foundations::ComponentFactory *>(loader.instance());
+        if (factory)
+            instance = factory->createInstance();
+    }
+
+    foundations::Status call(const std::function<foundations::Status(foundations::Reply &)> &op)
+    {
+        return op(reply);
+    }
+
+    std::unique_ptr<foundations::QorveVMInterface> instance;
+    foundations::Reply reply;
+};
+
+const QString Stopped = QStringLiteral("The engine has stopped and runs no more statements");
+
+TEST_F(StopTest, EveryCallAfterStopFailsWithAMessage)
+{
+    ASSERT_TRUE(instance) << "the plugin beside the test gave no instance";
+    instance->Stop();
+    instance->Stop();
+    EXPECT_TRUE(foundations::failed(instance->NewReference(QStringLiteral("x"), reply)));
+    EXPECT_EQ(text(reply.message), text(Stopped));
+    EXPECT_TRUE(foundations::failed(instance->EvaluateMember(
+        QStringLiteral("<12>"), QStringLiteral("<+>"), QStringLiteral("<3>"), QString(), reply)));
+    EXPECT_EQ(text(reply.message), text(Stopped));
+}
+
+TEST_F(StopTest, ACallWaitingBehindTheQueueReturnsAFailure)
+{
+    ASSERT_TRUE(instance) << "the plugin beside the test gave no instance";
+    const QString million = QStringLiteral("million");
+    instance->NewReference(million, reply);
+    instance->EvaluateMember(
+        million, QStringLiteral("set"), literalOf(1'000'000, '9'), QString(), reply);
+    for (int index = 0; index < 20; ++index)
+        instance->InvokeMember(million, QStringLiteral("*"), million, reply);
+    std::future<foundations::Status> waiting = std::async(std::launch::async, [&] {
+        foundations::Reply own;
+        return instance->GetMember(million, QStringLiteral("length"), QString(), own);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // let it start waiting
+    instance->Stop();
+    EXPECT_TRUE(foundations::failed(waiting.get()));
+    instance.reset(); // as foundations does once the call has returned
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// The slowest programs the work budget allows: each repeats one large operation until the
+// budget stops it. The time is the whole program's, to compare with the goal of about two
+// seconds; "operations" is how many of its operations ran before the budget ended it.
+#include "Failure.h"
+#include "Machine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+std::string randomDigits(std::size_t count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string digits(count, '0');
+    for (char &digit : digits)
+        digit = static_cast<char>('0' + random() % 10);
+    digits.front() = '1';
+    return digits;
+}
+
+// The references every program works on, made once.
+qorvevm::Machine &machine()
+{
+    static qorvevm::Machine instance;
+    static const bool made = [] {
+        const std::string wide = randomDigits(2'000'000, 2);
+        std::string wideNeighbour = wide;
+        wideNeighbour.back() = wide.back() == '9' ? '8' : '9';
+        const std::pair<const char *, std::string> values[] = {
+            { "million", randomDigits(1'000'000, 1) }, // 1,000,000 digits
+            { "wide", wide }, // 2,000,000 digits
+            { "neighbour", wideNeighbour }, // differs from wide in the last digit
+            { "far", wide + "e1000000" },
+            { "tiny", "1e-1000000" },
+            { "text", std::string(16 * 1024 * 1024, 'a') },
+            { "half", std::string(8 * 1024 * 1024, 'a') },
+            { "count", "0" },
+            { "y", "" },
+        };
+        for (const auto &[name, value] : values) {
+            instance.newReference(name);
+            instance.evaluateMember(name, "set", "<" + value + ">", "");
+        }
+        return true;
+    }();
+    (void)made;
+    return instance;
+}
+
+// The operation as a statement, then a count of it, repeated past what the budget allows.
+void slowestProgram(benchmark::State &state, const std::string &statement)
+{
+    qorvevm::Machine &engine = machine();
+    std::string program;
+    for (int index = 0; index < 2000; ++index)
+        program += statement + "; count := count + 1; ";
+    std::string outcome;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.evaluateMember("count", "set", "<0>", "");
+        state.ResumeTiming();
+        try {
+            engine.evaluateString("", program, "");
+            outcome = "ended";
+        } catch (const qorvevm::Failure &failure) {
+            outcome = failure.message();
+        }
+    }
+    const std::string count = engine.getMember("count", "value", "");
+    state.counters["operations"] = std::stod(count.substr(1, count.size() - 2));
+    state.SetLabel(outcome.substr(0, 40));
+}
+
+#define SLOWEST(name, statement)                                                                   \
+    BENCHMARK_CAPTURE(slowestProgram, name, statement)                                             \
+        ->Iterations(1)                                                                            \
+        ->Repetitions(3)                                                                           \
+        ->Unit(benchmark::kMillisecond)
+
+SLOWEST(million_digit_products, "million * million");
+SLOWEST(sums_aligning_a_far_exponent, "million + tiny");
+SLOWEST(sums_of_two_million_digits, "wide + neighbour");
+SLOWEST(sums_of_far_exponents, "1e1000000 - 1e-999999");
+SLOWEST(negations, "-wide");
+SLOWEST(comparisons, "wide < neighbour");
+SLOWEST(quotients, "wide / million");
+SLOWEST(remainders, "wide % million");
+SLOWEST(remainders_of_a_far_exponent, "far % million");
+SLOWEST(joins, "y := half & half");
+SLOWEST(case_mapping, "y := text.upper");
+SLOWEST(counting_characters, "y := text.length");
+SLOWEST(field_writes, "y.field := text");
+SLOWEST(small_sums, "1 + 2");
+
+} // namespace

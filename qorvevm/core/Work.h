@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// What a statement may still do: its work counted step by step against its limits, and the
+// engine's request to stop, which every step checks. The units and what each step costs are here.
+#pragma once
+
+#include "Member.h"
+
+#include <atomic>
+#include <cstddef>
+#include <limits>
+#include <string_view>
+
+namespace qorvevm {
+
+class WorkMeter {
+public:
+    static constexpr std::size_t Unlimited = std::numeric_limits<std::size_t>::max();
+
+    // programLimit is a program's own budget; accountLeft what the queue's shared account
+    // still holds, for a queued statement. Either may be Unlimited.
+    WorkMeter(
+        const std::atomic<bool> &stopRequested, std::size_t programLimit, std::size_t accountLeft);
+
+    // Counts a step before it is done: a Failure when the engine is stopping, or when the step
+    // would take the work past a limit, so that no step starts that would overdraw.
+    void charge(std::size_t units);
+
+    std::size_t used() const { return m_used; }
+
+private:
+    const std::atomic<bool> &m_stopRequested;
+    const std::size_t m_programLimit;
+    const std::size_t m_accountLeft;
+    std::size_t m_used = 0;
+};
+
+// The units a step can cost, each about a nanosecond on the development machine at the largest
+// sizes the bounds allow; smaller steps cost less per byte, so they are overcharged, never under.
+namespace work {
+
+// Any instruction, and any statement, before what it reads and writes.
+inline constexpr std::size_t StepUnits = 150;
+
+// Copying bytes: onto the stack, into a reference, into an answer.
+std::size_t ofCopy(std::size_t bytes);
+
+// A member without params of this value: value, length, upper, lower, trim; nothing for a field.
+std::size_t ofValueMember(const Member &member, std::string_view value);
+
+// A member with params: arithmetic, comparisons, join, set and fields.
+std::size_t ofApply(const Member &member, std::string_view left, std::string_view right);
+
+// Unary minus.
+std::size_t ofNegation(std::string_view value);
+
+// A whole member statement with params: the step, the member's work, and the copies of its
+// answer, which is never longer than the two texts unless the number work already counts it.
+std::size_t ofMemberStatement(const Member &member, std::string_view left, std::string_view right);
+
+} // namespace work
+
+} // namespace qorvevm

@@ -35,6 +35,7 @@ qorvevm::Machine &machine()
             { "wide", wide }, // 2,000,000 digits
             { "neighbour", wideNeighbour }, // differs from wide in the last digit
             { "far", wide + "e1000000" },
+            { "lifted", randomDigits(1'000'000, 1) + "e1000000" }, // written out, 2,000,000 digits
             { "tiny", "1e-1000000" },
             { "text", std::string(16 * 1024 * 1024, 'a') },
             { "half", std::string(8 * 1024 * 1024, 'a') },
@@ -86,7 +87,9 @@ SLOWEST(sums_aligning_a_far_exponent, "million + tiny");
 SLOWEST(sums_of_two_million_digits, "wide + neighbour");
 SLOWEST(sums_of_far_exponents, "1e1000000 - 1e-999999");
 SLOWEST(negations, "-wide");
+SLOWEST(negations_written_out_in_full, "-lifted");
 SLOWEST(comparisons, "wide < neighbour");
+SLOWEST(comparisons_across_a_far_exponent, "far > tiny");
 SLOWEST(quotients, "wide / million");
 SLOWEST(remainders, "wide % million");
 SLOWEST(remainders_of_a_far_exponent, "far % million");

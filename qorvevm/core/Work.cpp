@@ -26,8 +26,8 @@ constexpr NumberWeight SumWeight { 120, 220 };
 constexpr NumberWeight ProductWeight { 190, 1 };
 constexpr NumberWeight QuotientWeight { 90, 1 }; // writes at most 32 digits
 constexpr NumberWeight RemainderWeight { 125, 125 };
-constexpr NumberWeight NegationWeight { 220, 1 }; // reads the number and writes it again
-constexpr NumberWeight ComparisonWeight { 70, 70 }; // writes nothing
+constexpr NumberWeight NegationWeight { 10, 1 }; // copies the digits, with the sign changed
+constexpr NumberWeight ComparisonWeight { 10, 0 }; // reads the digits in place, writes nothing
 
 // Copying or comparing a large text, fresh pages and all, takes about an eighth of a nanosecond a
 // byte; case mapping looks at every byte, and counting characters too.

@@ -155,6 +155,8 @@ void LongTextView::paintRow(QPainter &painter, qsizetype row, int top) const
 void LongTextView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
+    // the margins stay blank, so a row cut by the bottom edge does not show in them
+    painter.setClipRect(viewport()->rect().adjusted(0, MarginY, 0, -MarginY));
     painter.setPen(palette().color(QPalette::WindowText));
     const qsizetype first = firstVisibleRow();
     const qsizetype last = std::min(m_rows.count(), first + visibleRowCount() + 1);

@@ -36,10 +36,9 @@ public:
     void NewReference(const QString &referenceName);
     QString GetMember(const QString &object, const QString &member, const QString &resultName);
     QString EvaluateMember(const QString &object, const QString &member, const QString &params,
-                           const QString &resultName);
+        const QString &resultName);
     void InvokeMember(const QString &object, const QString &member, const QString &params);
-    QString EvaluateString(const QString &object, const QString &params,
-                           const QString &resultName);
+    QString EvaluateString(const QString &object, const QString &params, const QString &resultName);
     void InvokeString(const QString &object, const QString &params);
 
 private:

@@ -20,7 +20,7 @@ const QString CreateOperation = QStringLiteral("Create");
 [[noreturn]] void failCreation(const QString &classId, const QString &reason)
 {
     throw RuntimeError(CreateOperation, status::Unavailable,
-                       QStringLiteral("Cannot create the component %1: %2").arg(classId, reason));
+        QStringLiteral("Cannot create the component %1: %2").arg(classId, reason));
 }
 
 // Reads the metadata only; the library is not loaded for this.
@@ -28,28 +28,29 @@ bool declaresClass(const QPluginLoader &loader, const QString &classId)
 {
     const QJsonObject metaData = loader.metaData();
     return metaData.value(QStringLiteral("IID")).toString()
-               == QLatin1String(QORVE_COMPONENT_FACTORY_IID)
-           && metaData.value(QStringLiteral("MetaData"))
-                      .toObject()
-                      .value(QStringLiteral("ClassId"))
-                      .toString()
-                      .compare(classId, Qt::CaseInsensitive)
-                  == 0;
+        == QLatin1String(QORVE_COMPONENT_FACTORY_IID)
+        && metaData.value(QStringLiteral("MetaData"))
+               .toObject()
+               .value(QStringLiteral("ClassId"))
+               .toString()
+               .compare(classId, Qt::CaseInsensitive)
+        == 0;
 }
 
 Engine instantiate(QPluginLoader &loader, const QString &classId)
 {
     if (!loader.load())
-        failCreation(classId, QStringLiteral("the plugin %1 cannot be loaded (%2).")
-                                  .arg(loader.fileName(), loader.errorString()));
+        failCreation(classId,
+            QStringLiteral("the plugin %1 cannot be loaded (%2).")
+                .arg(loader.fileName(), loader.errorString()));
     auto *factory = qobject_cast<ComponentFactory *>(loader.instance());
     if (!factory)
-        failCreation(classId, QStringLiteral("the plugin %1 offers no component factory.")
-                                  .arg(loader.fileName()));
+        failCreation(classId,
+            QStringLiteral("the plugin %1 offers no component factory.").arg(loader.fileName()));
     std::unique_ptr<QorveVMInterface> instance = factory->createInstance();
     if (!instance)
-        failCreation(classId, QStringLiteral("the plugin %1 gave no instance.")
-                                  .arg(loader.fileName()));
+        failCreation(
+            classId, QStringLiteral("the plugin %1 gave no instance.").arg(loader.fileName()));
     return Engine(std::move(instance));
 }
 
@@ -58,9 +59,9 @@ Engine instantiate(QPluginLoader &loader, const QString &classId)
 QStringList Engine::defaultPluginFolders()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder,
-            QDir::cleanPath(programFolder + QLatin1Char('/')
-                            + QStringLiteral(QORVE_PLUGINDIR_FROM_BINDIR))};
+    return { programFolder,
+        QDir::cleanPath(
+            programFolder + QLatin1Char('/') + QStringLiteral(QORVE_PLUGINDIR_FROM_BINDIR)) };
 }
 
 Engine Engine::create(const QString &classId)
@@ -97,8 +98,9 @@ Engine Engine::create(const QString &classId, const QStringList &pluginFolders)
     }
     const QString folders = searched.join(QStringLiteral(", "));
     if (!unreadable.isEmpty())
-        failCreation(classId, QStringLiteral("%1; no other plugin declares this class in %2.")
-                                  .arg(unreadable.join(QStringLiteral("; ")), folders));
+        failCreation(classId,
+            QStringLiteral("%1; no other plugin declares this class in %2.")
+                .arg(unreadable.join(QStringLiteral("; ")), folders));
     failCreation(classId, QStringLiteral("no plugin declares this class in %1.").arg(folders));
 }
 

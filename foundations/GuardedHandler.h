@@ -32,11 +32,10 @@ template <typename Handler> void guarded(QWidget *window, Handler &&handler) noe
 }
 
 // Wires a button's click to a handler of its form, through the guard.
-template <typename Form>
-void onClick(QAbstractButton *button, Form *form, void (Form::*handler)())
+template <typename Form> void onClick(QAbstractButton *button, Form *form, void (Form::*handler)())
 {
     QObject::connect(button, &QAbstractButton::clicked, form,
-                     [form, handler] { guarded(form, [&] { (form->*handler)(); }); });
+        [form, handler] { guarded(form, [&] { (form->*handler)(); }); });
 }
 
 } // namespace foundations

@@ -15,10 +15,10 @@ std::string describe(const QString &operation, Status status, const QString &mes
 } // namespace
 
 RuntimeError::RuntimeError(QString operation, Status status, QString message)
-    : std::runtime_error(describe(operation, status, message)),
-      m_operation(std::move(operation)),
-      m_status(status),
-      m_message(std::move(message))
+    : std::runtime_error(describe(operation, status, message))
+    , m_operation(std::move(operation))
+    , m_status(status)
+    , m_message(std::move(message))
 {
 }
 

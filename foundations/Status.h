@@ -17,6 +17,9 @@ inline constexpr Status InvalidArgument = static_cast<Status>(0x80070057u);
 inline constexpr Status Unavailable = static_cast<Status>(0x80040154u);
 } // namespace status
 
-constexpr bool failed(Status value) { return value < 0; }
+constexpr bool failed(Status value)
+{
+    return value < 0;
+}
 
 } // namespace foundations

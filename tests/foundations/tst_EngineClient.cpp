@@ -17,7 +17,10 @@ using foundations::Status;
 // Answers every operation with one status, message and answer.
 class FixedStatusInstance : public foundations::QorveVMInterface {
 public:
-    explicit FixedStatusInstance(Status result) : m_result(result) {}
+    explicit FixedStatusInstance(Status result)
+        : m_result(result)
+    {
+    }
 
     Status Version(Reply &reply) override { return respond(reply); }
     Status NewReference(const QString &, Reply &reply) override { return respond(reply); }
@@ -25,8 +28,8 @@ public:
     {
         return respond(reply);
     }
-    Status EvaluateMember(const QString &, const QString &, const QString &, const QString &,
-                          Reply &reply) override
+    Status EvaluateMember(
+        const QString &, const QString &, const QString &, const QString &, Reply &reply) override
     {
         return respond(reply);
     }
@@ -34,8 +37,7 @@ public:
     {
         return respond(reply);
     }
-    Status EvaluateString(const QString &, const QString &, const QString &,
-                          Reply &reply) override
+    Status EvaluateString(const QString &, const QString &, const QString &, Reply &reply) override
     {
         return respond(reply);
     }
@@ -59,15 +61,27 @@ using Operation = std::function<QString(foundations::Engine &)>;
 const QList<QPair<QString, Operation>> &operations()
 {
     static const QList<QPair<QString, Operation>> all = {
-        {"Version", [](foundations::Engine &e) { return e.Version(); }},
-        {"NewReference", [](foundations::Engine &e) { e.NewReference("r"); return QString(); }},
-        {"GetMember", [](foundations::Engine &e) { return e.GetMember("o", "m", "r"); }},
-        {"EvaluateMember",
-         [](foundations::Engine &e) { return e.EvaluateMember("o", "m", "p", "r"); }},
-        {"InvokeMember",
-         [](foundations::Engine &e) { e.InvokeMember("o", "m", "p"); return QString(); }},
-        {"EvaluateString", [](foundations::Engine &e) { return e.EvaluateString("o", "p", "r"); }},
-        {"InvokeString", [](foundations::Engine &e) { e.InvokeString("o", "p"); return QString(); }},
+        { "Version", [](foundations::Engine &e) { return e.Version(); } },
+        { "NewReference",
+            [](foundations::Engine &e) {
+                e.NewReference("r");
+                return QString();
+            } },
+        { "GetMember", [](foundations::Engine &e) { return e.GetMember("o", "m", "r"); } },
+        { "EvaluateMember",
+            [](foundations::Engine &e) { return e.EvaluateMember("o", "m", "p", "r"); } },
+        { "InvokeMember",
+            [](foundations::Engine &e) {
+                e.InvokeMember("o", "m", "p");
+                return QString();
+            } },
+        { "EvaluateString",
+            [](foundations::Engine &e) { return e.EvaluateString("o", "p", "r"); } },
+        { "InvokeString",
+            [](foundations::Engine &e) {
+                e.InvokeString("o", "p");
+                return QString();
+            } },
     };
     return all;
 }
@@ -89,11 +103,11 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("fails");
         const QList<QPair<const char *, Status>> statuses = {
-            {"failed", foundations::status::Failed},
-            {"minus one", -1},
-            {"most negative", std::numeric_limits<Status>::min()},
-            {"zero", 0},
-            {"positive", 1},
+            { "failed", foundations::status::Failed },
+            { "minus one", -1 },
+            { "most negative", std::numeric_limits<Status>::min() },
+            { "zero", 0 },
+            { "positive", 1 },
         };
         for (const auto &[operation, call] : operations())
             for (const auto &[name, status] : statuses)
@@ -124,7 +138,7 @@ private slots:
             QCOMPARE(error.status(), status);
             QCOMPARE(error.message(), QStringLiteral("Cannot divide by zero"));
             QCOMPARE(error.userText(),
-                     QStringLiteral("ERROR: %1 failed: Cannot divide by zero").arg(operation));
+                QStringLiteral("ERROR: %1 failed: Cannot divide by zero").arg(operation));
         }
     }
 

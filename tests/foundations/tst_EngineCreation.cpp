@@ -33,7 +33,8 @@ class EngineCreationTest : public QObject {
 private slots:
     void createsTheComponentOfTheClassId()
     {
-        foundations::Engine engine = foundations::Engine::create(EchoClassId, {componentFolder()});
+        foundations::Engine engine
+            = foundations::Engine::create(EchoClassId, { componentFolder() });
         QVERIFY(engine.isAvailable());
         QCOMPARE(engine.Version(), QStringLiteral("echo 1"));
         QCOMPARE(engine.EvaluateMember("a", "b", "c", "r"), QStringLiteral("abc"));
@@ -41,21 +42,21 @@ private slots:
 
     void classIdIsMatchedWithoutRegardToCase()
     {
-        auto engine = foundations::Engine::create(EchoClassId.toUpper(), {componentFolder()});
+        auto engine = foundations::Engine::create(EchoClassId.toUpper(), { componentFolder() });
         QVERIFY(engine.isAvailable());
     }
 
     void laterFoldersAreSearchedWhenEarlierOnesLackTheClass()
     {
         QTemporaryDir empty;
-        auto engine = foundations::Engine::create(EchoClassId, {empty.path(), componentFolder()});
+        auto engine = foundations::Engine::create(EchoClassId, { empty.path(), componentFolder() });
         QVERIFY(engine.isAvailable());
     }
 
     void eachInstanceIsNew()
     {
-        auto first = foundations::Engine::create(EchoClassId, {componentFolder()});
-        auto second = foundations::Engine::create(EchoClassId, {componentFolder()});
+        auto first = foundations::Engine::create(EchoClassId, { componentFolder() });
+        auto second = foundations::Engine::create(EchoClassId, { componentFolder() });
         QVERIFY(first.isAvailable() && second.isAvailable());
     }
 
@@ -65,14 +66,14 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("unknown class id") << UnknownClassId << componentFolder()
-                                          << "no plugin declares this class";
+        QTest::newRow("unknown class id")
+            << UnknownClassId << componentFolder() << "no plugin declares this class";
         QTest::newRow("empty plugin folder") << EchoClassId << QString() // a new empty folder
                                              << "no plugin declares this class";
         QTest::newRow("missing plugin folder") << EchoClassId << "/nonexistent/qorve-plugins"
                                                << "no such folder";
-        QTest::newRow("component refuses to create") << RefusingClassId << componentFolder()
-                                                     << "gave no instance";
+        QTest::newRow("component refuses to create")
+            << RefusingClassId << componentFolder() << "gave no instance";
     }
 
     void creationFailures()
@@ -85,7 +86,7 @@ private slots:
             folder = empty.path();
 
         try {
-            foundations::Engine::create(classId, {folder});
+            foundations::Engine::create(classId, { folder });
             QFAIL("creation succeeded");
         } catch (const foundations::RuntimeError &error) {
             QCOMPARE(error.operation(), QStringLiteral("Create"));
@@ -123,18 +124,19 @@ private slots:
         const QString reason = QPluginLoader(broken).errorString();
 
         try {
-            foundations::Engine::create(EchoClassId, {folder.path()});
+            foundations::Engine::create(EchoClassId, { folder.path() });
             QFAIL("creation succeeded");
         } catch (const foundations::RuntimeError &error) {
             const QString message = error.message();
-            QVERIFY2(message.contains(QStringLiteral("the plugin file %1 could not be read").arg(broken)),
-                     qPrintable(message));
+            QVERIFY2(message.contains(
+                         QStringLiteral("the plugin file %1 could not be read").arg(broken)),
+                qPrintable(message));
             QVERIFY2(message.contains(reason), qPrintable(message + " lacks " + reason));
         }
 
         // Beside the plugin that declares the class, the broken file is no obstacle.
         QVERIFY(QFile::copy(echoPluginPath(), folder.filePath(QStringLiteral("libecho.so"))));
-        QVERIFY(foundations::Engine::create(EchoClassId, {folder.path()}).isAvailable());
+        QVERIFY(foundations::Engine::create(EchoClassId, { folder.path() }).isAvailable());
     }
 
     void theDefaultFoldersStartBesideTheProgram()

@@ -15,10 +15,9 @@ int main(int argc, char **argv)
         foundations::Engine engine = foundations::createQorveVM();
         std::printf("%s\n", qPrintable(engine.Version()));
         engine.NewReference(QStringLiteral("QorveCalculatorResult"));
-        std::printf("%s\n", qPrintable(engine.EvaluateMember(QStringLiteral("<12>"),
-                                                             QStringLiteral("<+>"),
-                                                             QStringLiteral("<3>"),
-                                                             QStringLiteral("QorveCalculatorResult"))));
+        std::printf("%s\n",
+            qPrintable(engine.EvaluateMember(QStringLiteral("<12>"), QStringLiteral("<+>"),
+                QStringLiteral("<3>"), QStringLiteral("QorveCalculatorResult"))));
         return 0;
     } catch (const foundations::RuntimeError &error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -8,17 +8,17 @@ namespace testsupport {
 using foundations::Reply;
 using foundations::Status;
 
-Status RecordingEngine::record(const QString &operation, const QStringList &texts, bool answers,
-                               Reply &reply)
+Status RecordingEngine::record(
+    const QString &operation, const QStringList &texts, bool answers, Reply &reply)
 {
-    m_script->calls.append({operation, texts});
+    m_script->calls.append({ operation, texts });
     if (m_script->failing.contains(operation)) {
         reply.message = m_script->failureMessage;
         return foundations::status::Failed;
     }
     if (answers)
-        reply.answer = m_script->answers.isEmpty() ? m_script->defaultAnswer
-                                                   : m_script->answers.takeFirst();
+        reply.answer
+            = m_script->answers.isEmpty() ? m_script->defaultAnswer : m_script->answers.takeFirst();
     return foundations::status::Ok;
 }
 
@@ -29,38 +29,37 @@ Status RecordingEngine::Version(Reply &reply)
 
 Status RecordingEngine::NewReference(const QString &referenceName, Reply &reply)
 {
-    return record(QStringLiteral("NewReference"), {referenceName}, false, reply);
+    return record(QStringLiteral("NewReference"), { referenceName }, false, reply);
 }
 
-Status RecordingEngine::GetMember(const QString &object, const QString &member,
-                                  const QString &resultName, Reply &reply)
+Status RecordingEngine::GetMember(
+    const QString &object, const QString &member, const QString &resultName, Reply &reply)
 {
-    return record(QStringLiteral("GetMember"), {object, member, resultName}, true, reply);
+    return record(QStringLiteral("GetMember"), { object, member, resultName }, true, reply);
 }
 
 Status RecordingEngine::EvaluateMember(const QString &object, const QString &member,
-                                       const QString &params, const QString &resultName,
-                                       Reply &reply)
+    const QString &params, const QString &resultName, Reply &reply)
 {
-    return record(QStringLiteral("EvaluateMember"), {object, member, params, resultName}, true,
-                  reply);
+    return record(
+        QStringLiteral("EvaluateMember"), { object, member, params, resultName }, true, reply);
 }
 
-Status RecordingEngine::InvokeMember(const QString &object, const QString &member,
-                                     const QString &params, Reply &reply)
+Status RecordingEngine::InvokeMember(
+    const QString &object, const QString &member, const QString &params, Reply &reply)
 {
-    return record(QStringLiteral("InvokeMember"), {object, member, params}, false, reply);
+    return record(QStringLiteral("InvokeMember"), { object, member, params }, false, reply);
 }
 
-Status RecordingEngine::EvaluateString(const QString &object, const QString &params,
-                                       const QString &resultName, Reply &reply)
+Status RecordingEngine::EvaluateString(
+    const QString &object, const QString &params, const QString &resultName, Reply &reply)
 {
-    return record(QStringLiteral("EvaluateString"), {object, params, resultName}, true, reply);
+    return record(QStringLiteral("EvaluateString"), { object, params, resultName }, true, reply);
 }
 
 Status RecordingEngine::InvokeString(const QString &object, const QString &params, Reply &reply)
 {
-    return record(QStringLiteral("InvokeString"), {object, params}, false, reply);
+    return record(QStringLiteral("InvokeString"), { object, params }, false, reply);
 }
 
 foundations::Engine RecordedEngine::engine() const

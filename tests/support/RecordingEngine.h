@@ -21,35 +21,36 @@ struct EngineCall {
 
 struct EngineScript {
     QList<EngineCall> calls;
-    QStringList answers;           // handed out in turn by the result-giving operations...
-    QString defaultAnswer;         // ...and this one once they run out
-    QSet<QString> failing;         // operations that answer a failure
+    QStringList answers; // handed out in turn by the result-giving operations...
+    QString defaultAnswer; // ...and this one once they run out
+    QSet<QString> failing; // operations that answer a failure
     QString failureMessage = QStringLiteral("Scripted failure");
 };
 
 class RecordingEngine : public foundations::QorveVMInterface {
 public:
-    explicit RecordingEngine(std::shared_ptr<EngineScript> script) : m_script(std::move(script)) {}
+    explicit RecordingEngine(std::shared_ptr<EngineScript> script)
+        : m_script(std::move(script))
+    {
+    }
 
     foundations::Status Version(foundations::Reply &reply) override;
-    foundations::Status NewReference(const QString &referenceName,
-                                     foundations::Reply &reply) override;
+    foundations::Status NewReference(
+        const QString &referenceName, foundations::Reply &reply) override;
     foundations::Status GetMember(const QString &object, const QString &member,
-                                  const QString &resultName, foundations::Reply &reply) override;
+        const QString &resultName, foundations::Reply &reply) override;
     foundations::Status EvaluateMember(const QString &object, const QString &member,
-                                       const QString &params, const QString &resultName,
-                                       foundations::Reply &reply) override;
+        const QString &params, const QString &resultName, foundations::Reply &reply) override;
     foundations::Status InvokeMember(const QString &object, const QString &member,
-                                     const QString &params, foundations::Reply &reply) override;
+        const QString &params, foundations::Reply &reply) override;
     foundations::Status EvaluateString(const QString &object, const QString &params,
-                                       const QString &resultName,
-                                       foundations::Reply &reply) override;
-    foundations::Status InvokeString(const QString &object, const QString &params,
-                                     foundations::Reply &reply) override;
+        const QString &resultName, foundations::Reply &reply) override;
+    foundations::Status InvokeString(
+        const QString &object, const QString &params, foundations::Reply &reply) override;
 
 private:
     foundations::Status record(const QString &operation, const QStringList &texts, bool answers,
-                               foundations::Reply &reply);
+        foundations::Reply &reply);
 
     std::shared_ptr<EngineScript> m_script;
 };

@@ -13,13 +13,13 @@ class EchoInstance : public foundations::QorveVMInterface {
 public:
     Status Version(Reply &reply) override { return answer(reply, QStringLiteral("echo 1")); }
     Status NewReference(const QString &, Reply &) override { return foundations::status::Ok; }
-    Status GetMember(const QString &object, const QString &member, const QString &,
-                     Reply &reply) override
+    Status GetMember(
+        const QString &object, const QString &member, const QString &, Reply &reply) override
     {
         return answer(reply, object + member);
     }
     Status EvaluateMember(const QString &object, const QString &member, const QString &params,
-                          const QString &, Reply &reply) override
+        const QString &, Reply &reply) override
     {
         return answer(reply, object + member + params);
     }
@@ -27,8 +27,8 @@ public:
     {
         return foundations::status::Ok;
     }
-    Status EvaluateString(const QString &object, const QString &params, const QString &,
-                          Reply &reply) override
+    Status EvaluateString(
+        const QString &object, const QString &params, const QString &, Reply &reply) override
     {
         return answer(reply, object + params);
     }

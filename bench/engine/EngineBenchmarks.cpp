@@ -4,29 +4,18 @@
 // alone. The goal is at least 500,000 calls per second on one core through the plugin.
 #include "Engine.h"
 #include "Machine.h"
+#include "PluginBeside.h"
 #include "QorveVMClassId.h"
 
-#include <QCoreApplication>
-#include <QPluginLoader>
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The plugin is found beside the program, which needs the application object.
-QCoreApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "engine_benchmarks";
-    static char *argv[] = { name, nullptr };
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
-
 void calculationThroughThePlugin(benchmark::State &state)
 {
-    application();
+    bench::ensureApplication();
     foundations::Engine engine = foundations::Engine::create(foundations::QorveVMClassId);
     const QString resultName = QStringLiteral("QorveCalculatorResult");
     engine.NewReference(resultName);
@@ -43,14 +32,11 @@ BENCHMARK(calculationThroughThePlugin);
 // The same through the plugin's interface itself, without the programs' client around it.
 void calculationThroughThePluginInterface(benchmark::State &state)
 {
-    application();
-    QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/qorvevm"));
-    auto *factory = qobject_cast<foundations::ComponentFactory *>(loader.instance());
-    if (!factory) {
+    const std::unique_ptr<foundations::QorveVMInterface> instance = bench::pluginInstance();
+    if (!instance) {
         state.SkipWithError("no plugin beside the program");
         return;
     }
-    const std::unique_ptr<foundations::QorveVMInterface> instance = factory->createInstance();
     const QString resultName = QStringLiteral("QorveCalculatorResult");
     foundations::Reply created;
     instance->NewReference(resultName, created);
@@ -108,7 +94,7 @@ QString digitLiteral(qsizetype digits, quint32 seed)
 // with the texts converted both ways as the programs would have them.
 void multiplicationThroughThePlugin(benchmark::State &state)
 {
-    application();
+    bench::ensureApplication();
     foundations::Engine engine = foundations::Engine::create(foundations::QorveVMClassId);
     const QString left = digitLiteral(state.range(0), 1);
     const QString right = digitLiteral(state.range(0), 2);

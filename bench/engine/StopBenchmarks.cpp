@@ -4,10 +4,9 @@
 // while a call waits behind the queue, and refusing a 200-million-character text (goal: 10 ms,
 // nothing of its size allocated). Each repetition is one case; "max" is the slowest.
 #include "Machine.h"
-#include "QorveVMInterface.h"
+#include "PluginBeside.h"
 
-#include <QCoreApplication>
-#include <QPluginLoader>
+#include <QString>
 
 #include <benchmark/benchmark.h>
 
@@ -86,30 +85,12 @@ BENCHMARK(destroyingWithProgramsWaiting)
     ->ComputeStatistics("max", maximum)
     ->Unit(benchmark::kMillisecond);
 
-QCoreApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "stop_benchmarks";
-    static char *argv[] = { name, nullptr };
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
-
-// The interface itself, from the plugin beside the program.
-std::unique_ptr<foundations::QorveVMInterface> pluginInstance()
-{
-    application();
-    QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/qorvevm"));
-    auto *factory = qobject_cast<foundations::ComponentFactory *>(loader.instance());
-    return factory ? factory->createInstance() : nullptr;
-}
-
 // As a window closing during a call: Stop from one thread while another waits behind the queue,
 // then, once that call has returned, the instance destroyed. Timed from Stop to the end.
 void stoppingWithACallWaiting(benchmark::State &state)
 {
     for (auto _ : state) {
-        std::unique_ptr<foundations::QorveVMInterface> instance = pluginInstance();
+        std::unique_ptr<foundations::QorveVMInterface> instance = bench::pluginInstance();
         if (!instance) {
             state.SkipWithError("the plugin beside the program gave no instance");
             return;
@@ -151,7 +132,7 @@ double peakResidentMegabytes()
 // peak memory beyond the text itself tells whether anything of its size was allocated.
 void refusingAHugeText(benchmark::State &state)
 {
-    std::unique_ptr<foundations::QorveVMInterface> instance = pluginInstance();
+    std::unique_ptr<foundations::QorveVMInterface> instance = bench::pluginInstance();
     if (!instance) {
         state.SkipWithError("the plugin beside the program gave no instance");
         return;

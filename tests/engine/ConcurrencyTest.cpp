@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The worker thread under load: thousands of invoked statements interleaved with synchronous
 // reads, from two client threads at once. Every read must see all the invocations made before
-// it, nothing may be lost, and destroying a busy engine must return promptly. A stop from a
-// third thread ends every client's calls.
+// it, nothing may be lost, and destroying a busy engine runs nothing more and ends its worker.
+// A stop from a third thread ends every client's calls.
 #include "Failure.h"
 #include "Machine.h"
+#include "QueueWatch.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -102,16 +104,20 @@ TEST(EngineConcurrency, StopFromAnotherThreadEndsEveryClientsCalls)
     EXPECT_NE(secondRefusal.find("stopped"), std::string::npos) << secondRefusal;
 }
 
+// The worker is inside a statement and thousands wait behind it when the engine goes: none of
+// those runs, none is left held, and the worker has ended by the time destruction returns.
 TEST(EngineConcurrency, DestroyingABusyEngineStopsItsWork)
 {
-    auto machine = std::make_unique<qorvevm::Machine>();
-    machine->newReference("text");
-    machine->evaluateMember("text", "set", "<" + std::string(1 << 20, 'a') + ">", "");
+    enginetest::QueueWatch watch;
+    auto queue = std::make_unique<qorvevm::StatementQueue>();
+    queue->push(watch.running(*queue), 1);
     for (int round = 0; round < 5000; ++round)
-        machine->invokeString("", "text := text.upper.lower");
-    // the running statement stops at its next step and the rest are dropped; how soon is
-    // bench/engine's stop_benchmarks' to measure
-    machine.reset();
+        queue->push(watch.behind(), 1);
+    watch.releaseWhenRunning();
+    queue.reset();
+    EXPECT_EQ(watch.ranBehind(), 0) << "statements queued behind the running one ran";
+    EXPECT_EQ(watch.stillHeld(), 0) << "statements are still held after the queue went";
+    EXPECT_TRUE(watch.workerEnded()) << "the worker thread outlived the queue's destruction";
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <thread>
 
@@ -104,20 +103,12 @@ TEST(EngineConcurrency, StopFromAnotherThreadEndsEveryClientsCalls)
     EXPECT_NE(secondRefusal.find("stopped"), std::string::npos) << secondRefusal;
 }
 
-// The worker is inside a statement and thousands wait behind it when the engine goes: none of
-// those runs, none is left held, and the worker has ended by the time destruction returns.
+// The worker is inside a statement and thousands wait behind it when the engine goes (under
+// ThreadSanitizer in CI): none of those runs, none is left held, and the worker has ended by
+// the time destruction returns.
 TEST(EngineConcurrency, DestroyingABusyEngineStopsItsWork)
 {
-    enginetest::QueueWatch watch;
-    auto queue = std::make_unique<qorvevm::StatementQueue>();
-    queue->push(watch.running(*queue), 1);
-    for (int round = 0; round < 5000; ++round)
-        queue->push(watch.behind(), 1);
-    watch.releaseWhenRunning();
-    queue.reset();
-    EXPECT_EQ(watch.ranBehind(), 0) << "statements queued behind the running one ran";
-    EXPECT_EQ(watch.stillHeld(), 0) << "statements are still held after the queue went";
-    EXPECT_TRUE(watch.workerEnded()) << "the worker thread outlived the queue's destruction";
+    EXPECT_TRUE(enginetest::destroyingABusyQueueLeavesNothing(5000));
 }
 
 } // namespace

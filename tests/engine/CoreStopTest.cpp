@@ -126,18 +126,10 @@ TEST(Stop, EndsARunningProgramAtItsNextStep)
 // The queue full to its bound behind a running statement: destroying it runs none of them, lets
 // go of all of them, and has ended the worker when it returns. (A machine's destruction is its
 // stop, tested above, then this.)
-TEST(Stop, DestroyingWithAFullQueueOfHeavyStatementsEnds)
+TEST(Stop, DestroyingWithAFullQueueRunsNoneOfItAndEndsTheWorker)
 {
-    enginetest::QueueWatch watch;
-    auto queue = std::make_unique<qorvevm::StatementQueue>();
-    queue->push(watch.running(*queue), 1);
-    for (std::size_t count = 0; count < qorvevm::limits::MaximumPendingStatements; ++count)
-        queue->push(watch.behind(), 1);
-    watch.releaseWhenRunning();
-    queue.reset();
-    EXPECT_EQ(watch.ranBehind(), 0) << "statements queued behind the running one ran";
-    EXPECT_EQ(watch.stillHeld(), 0) << "statements are still held after the queue went";
-    EXPECT_TRUE(watch.workerEnded()) << "the worker thread outlived the queue's destruction";
+    EXPECT_TRUE(
+        enginetest::destroyingABusyQueueLeavesNothing(qorvevm::limits::MaximumPendingStatements));
 }
 
 // The queued statements share a small account here: what a product of a million digits and a

@@ -6,7 +6,10 @@
 
 #include "StatementQueue.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <memory>
@@ -45,12 +48,11 @@ public:
         return [this, held = m_held] { ++m_ranBehind; };
     }
 
+    // Returns once the running statement is on the worker, off the queue: what comes after it
+    // can fill the queue to its bound.
+    void waitUntilRunning() { m_started.get_future().wait(); }
     // Once everything is queued: the running statement may end when the rest are dropped.
-    void releaseWhenRunning()
-    {
-        m_started.get_future().wait();
-        m_released.store(true);
-    }
+    void release() { m_released.store(true); }
 
     int ranBehind() const { return m_ranBehind.load(); }
     // The statements, run or dropped, that the queue has not let go of.
@@ -64,5 +66,27 @@ private:
     std::atomic<int> m_ranBehind = 0;
     std::atomic<bool> m_workerEnded = false;
 };
+
+// Destroys a queue while its worker is inside a statement and this many wait behind it: none of
+// those may run, none may be left held, and the worker must have ended when destruction returns.
+inline testing::AssertionResult destroyingABusyQueueLeavesNothing(std::size_t waiting)
+{
+    QueueWatch watch;
+    auto queue = std::make_unique<qorvevm::StatementQueue>();
+    queue->push(watch.running(*queue), 1);
+    watch.waitUntilRunning();
+    for (std::size_t count = 0; count < waiting; ++count)
+        queue->push(watch.behind(), 1);
+    watch.release();
+    queue.reset();
+    if (watch.ranBehind() != 0)
+        return testing::AssertionFailure()
+            << watch.ranBehind() << " statements queued behind the running one ran";
+    if (watch.stillHeld() != 0)
+        return testing::AssertionFailure() << watch.stillHeld() << " statements are still held";
+    if (!watch.workerEnded())
+        return testing::AssertionFailure() << "the worker thread outlived the queue";
+    return testing::AssertionSuccess();
+}
 
 } // namespace enginetest

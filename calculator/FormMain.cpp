@@ -46,6 +46,7 @@ FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
 }
 
 FormMain::~FormMain() = default;
+
 // The form's font is the captions' Arial, bold, in whole points only.
 void FormMain::setFractionalFonts()
 {

@@ -4,6 +4,7 @@
 
 #include "DecimalArithmetic.h"
 #include "DecimalFormat.h"
+#include "DigitSum.h"
 #include "Failures.h"
 #include "GeneralPath.h"
 #include "LeadingQuotient.h"
@@ -83,6 +84,12 @@ std::string apply(Operator op, const NumberReading &left, const NumberReading &r
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
         return std::move(*result);
+    if (op == Operator::Add || op == Operator::Subtract) {
+        const SignificantDigits leftDigits = readSignificant(left);
+        if (std::optional<std::string> result
+            = digitSum(leftDigits, readSignificant(right), op == Operator::Subtract))
+            return std::move(*result);
+    }
     if (op == Operator::Divide)
         if (std::optional<std::string> result = leadingQuotient(left, right))
             return std::move(*result);

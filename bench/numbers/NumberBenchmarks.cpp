@@ -2,7 +2,7 @@
 // Figures for the number module: huge multiplications against bare GMP, long divisions, huge
 // sums, comparisons and negations beside one plain loop over the digits, and the small
 // calculations a calculator makes all day.
-#include "Number.h"
+#include "number/Number.h"
 #include "RandomDigits.h"
 
 #include <benchmark/benchmark.h>

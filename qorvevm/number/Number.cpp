@@ -1,5 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The number operations on texts: each reads its operands, computes exactly and writes the result.
+// The number operations: each reads its operands once, computes exactly and writes the result.
+// Which path serves which operands, tried in this order:
+//
+//   path                 operands                                  operations      file
+//   short                both plain, at most 18 digits, no exponent + - * / % <=>   ShortNumber
+//   digit loop           any other, terms within the digit bound   + -             DigitSum
+//   leading digits       dividend longer than divisor + 33 digits  /               LeadingQuotient
+//   significant digits   any                                       <=> negate      SignificantDigits
+//                                                                  normalize
+//   general (GMP)        whatever the others decline               + - * / %       GeneralPath
+//
+// Every path answers and fails as the general one does; the tests and the fuzzer hold them to it.
 #include "Number.h"
 
 #include "DecimalArithmetic.h"
@@ -75,11 +86,6 @@ std::string applyGenerally(Operator op, const NumberReading &left, const NumberR
     return {};
 }
 
-std::string applyGenerally(Operator op, std::string_view left, std::string_view right)
-{
-    return applyGenerally(op, readNumber(left), readNumber(right));
-}
-
 std::string apply(Operator op, const NumberReading &left, const NumberReading &right)
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
@@ -99,25 +105,6 @@ std::string apply(Operator op, const NumberReading &left, const NumberReading &r
 std::string apply(Operator op, std::string_view left, std::string_view right)
 {
     return apply(op, readNumber(left), readNumber(right));
-}
-
-int compareGenerally(std::string_view left, std::string_view right)
-{
-    // Read in turn, so the left operand's failure is the one reported, as apply reports it.
-    const Decimal leftValue = parseDecimal(left);
-    return compare(leftValue, parseDecimal(right));
-}
-
-std::string negateGenerally(std::string_view text)
-{
-    Decimal value = parseDecimal(text);
-    value.coefficient = -value.coefficient;
-    return writePlain(value);
-}
-
-std::string normalizeGenerally(std::string_view text)
-{
-    return writePlain(parseDecimal(text));
 }
 
 int compare(const NumberReading &left, const NumberReading &right)

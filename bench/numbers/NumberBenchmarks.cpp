@@ -99,6 +99,16 @@ void PlainLoopOverMillionDigits(benchmark::State &state)
 }
 BENCHMARK(PlainLoopOverMillionDigits)->Unit(benchmark::kMillisecond);
 
+// The one reading of the largest value a reference holds, past the digit bound: what sizing such
+// an operand costs before the operation refuses it.
+void ReadSixteenMebibytesOfDigits(benchmark::State &state)
+{
+    const std::string digits(16 * 1024 * 1024, '7');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qorvevm::number::readNumber(digits));
+}
+BENCHMARK(ReadSixteenMebibytesOfDigits)->Unit(benchmark::kMillisecond);
+
 // Equal up to the last digit, so nothing short of reading both texts to the end decides.
 void CompareMillionDigitNumbers(benchmark::State &state)
 {

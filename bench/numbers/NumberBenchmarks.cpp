@@ -2,8 +2,8 @@
 // Figures for the number module: huge multiplications against bare GMP, long divisions, huge
 // sums, comparisons and negations beside one plain loop over the digits, and the small
 // calculations a calculator makes all day.
-#include "number/Number.h"
 #include "RandomDigits.h"
+#include "number/Number.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -142,6 +142,29 @@ void SumOfMillionAndHalfMillionDigits(benchmark::State &state, Operator op)
 BENCHMARK_CAPTURE(SumOfMillionAndHalfMillionDigits, Add, Operator::Add)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SumOfMillionAndHalfMillionDigits, Subtract, Operator::Subtract)
+    ->Unit(benchmark::kMillisecond);
+
+// The costliest sums the bounds allow, which the work meter must charge for: the most digits, and
+// the widest alignment of exponents, each written out in full.
+void SumAtTheBounds(benchmark::State &state, const char *left, const char *right)
+{
+    // "*" stands for two million random digits, led by a 1 so that the sum has no more.
+    const auto operand = [](const char *text, unsigned seed) {
+        if (text[0] != '*')
+            return std::string(text);
+        std::string digits = randomDigits(2'000'000, seed);
+        digits.front() = '1';
+        return digits;
+    };
+    const std::string leftText = operand(left, 12);
+    const std::string rightText = operand(right, 13);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(Operator::Add, leftText, rightText));
+}
+BENCHMARK_CAPTURE(SumAtTheBounds, TwoMillionDigitsEach, "*", "*")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SumAtTheBounds, ExponentsApart, "1e999998", "1e-1000000")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SumAtTheBounds, ExponentsApartNegative, "-1e999998", "1e-1000000")
     ->Unit(benchmark::kMillisecond);
 
 // A point in the middle, so the answer is neither the text itself nor a copy of its digits.

@@ -100,12 +100,24 @@ bool combineRun(char *target, std::string_view digits, bool carry, bool subtract
 }
 
 // The carry or borrow goes on through the places above the term, where it stops at the first
-// digit that is not a 9 (or 0). The buffer's first place always stops it.
-void passUp(char *place, bool subtracting)
+// digit that is not a 9 (or 0); the buffer's carry place, or the larger term's leading digit,
+// always stops it. A long run of them wraps a word at a time, never reading before start.
+void passUp(const char *start, char *place, bool subtracting)
 {
     const char wraps = subtracting ? '0' : '9';
+    const char wrapped = subtracting ? '9' : '0';
+    constexpr std::uint64_t eachWraps = 0x0101010101010101;
+    const std::uint64_t wrappingWord = eachWraps * static_cast<unsigned char>(wraps);
+    while (place - start >= static_cast<std::ptrdiff_t>(wordDigits)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, place - (wordDigits - 1), sizeof word);
+        if (word != wrappingWord)
+            break;
+        std::memset(place - (wordDigits - 1), wrapped, wordDigits);
+        place -= wordDigits;
+    }
     for (; *place == wraps; --place)
-        *place = subtracting ? '9' : '0';
+        *place = wrapped;
     *place = static_cast<char>(*place + (subtracting ? -1 : 1));
 }
 
@@ -156,7 +168,7 @@ public:
             = combineRun(first + value.beforePoint.size(), value.afterPoint, false, subtracting);
         carry = combineRun(first, value.beforePoint, carry, subtracting);
         if (carry)
-            passUp(first - 1, subtracting);
+            passUp(m_digits.data(), first - 1, subtracting);
     }
 
     // The text of the digits with the sign, as the general path writes it.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The sum is built in one buffer of the terms' aligned places: the larger magnitude is copied in,
 // the other added or subtracted in place. Eight ASCII digits are one 64-bit word, read with the
-// lowest place in the lowest byte; a carry or borrow then runs between bytes as in binary, and
-// only the bytes that produced none need their excess taken out.
+// lowest place in the lowest byte. A borrow then runs between bytes as in binary, and so does a
+// carry once each byte is biased by 246; 246 comes out of the bytes left above nine: those that
+// passed no carry on, or that borrowed.
 #include "DigitSum.h"
 
 #include "Bounds.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Reads and writes short values without GMP.
+// Makes short values from texts or readings and writes them, without GMP.
 #include "ShortValue.h"
 
 #include "DecimalFormat.h"
@@ -8,6 +8,23 @@
 
 namespace qorvevm::number {
 
+std::optional<ShortValue> readShort(const NumberReading &reading)
+{
+    if (!reading.isWithinBounds() || reading.exponentWritten
+        || reading.digitCount() > static_cast<std::size_t>(longestShort))
+        return std::nullopt;
+    ShortValue value;
+    for (const char digit : reading.integerDigits)
+        value.coefficient = value.coefficient * 10 + (digit - '0');
+    for (const char digit : reading.fractionDigits)
+        value.coefficient = value.coefficient * 10 + (digit - '0');
+    value.exponent = -static_cast<std::int64_t>(reading.fractionDigits.size());
+    if (reading.negative)
+        value.coefficient = -value.coefficient;
+    return value;
+}
+
+// The calculator's operands, straight from their texts in one loop that declines at anything else.
 std::optional<ShortValue> readShort(std::string_view text)
 {
     if (text.size() > longestShort + 2)

@@ -2,9 +2,10 @@
 // Short plain operands (at most 18 digits, no exponent) take a fast path in apply, compare,
 // negate and normalize; the general path through GMP values, which never takes it, is the
 // reference. Both must give the same text for every operator, sign, point and overflow edge.
-#include "GeneralPath.h"
-#include "Number.h"
+#include "Failure.h"
+#include "GeneralReference.h"
 #include "Outcome.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Comparison, unary minus and the canonical form read number texts by their digits alone; their
 // answers and failures must be those of the general path through GMP values, in every form.
-#include "GeneralPath.h"
-#include "Number.h"
+#include "Failure.h"
+#include "GeneralReference.h"
 #include "Outcome.h"
 #include "WrittenForms.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 

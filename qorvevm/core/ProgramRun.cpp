@@ -3,7 +3,9 @@
 #include "ProgramRun.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
+#include "number/Number.h"
 
 namespace qorvevm {
 
@@ -34,17 +36,17 @@ void ProgramRun::execute(const Instruction &instruction)
     case Opcode::LoadMember:
         loadMember(instruction);
         return;
-    case Opcode::ValueMember: {
-        const std::string value = pop();
-        m_work.charge(work::ofValueMember(instruction.member, value));
-        push(m_interpreter.readMember(Subject { nullptr, false, value, {} }, instruction.member));
+    case Opcode::ValueMember:
+        valueMember(instruction);
         return;
-    }
+    case Opcode::CallMember:
+        callMember(instruction);
+        return;
     case Opcode::Negate:
         negateTop();
         return;
     case Opcode::Combine:
-        combineTop(instruction.member);
+        combineTop(*instruction.member);
         return;
     case Opcode::AssignName: {
         const std::string value = pop();
@@ -56,7 +58,7 @@ void ProgramRun::execute(const Instruction &instruction)
     case Opcode::AssignField: {
         const std::string value = pop();
         m_work.charge(work::ofCopy(value.size()));
-        m_interpreter.assignField(instruction.text, instruction.member.name, m_scope, value);
+        m_interpreter.assignField(instruction.text, instruction.memberName, m_scope, value);
         m_value.reset();
         return;
     }
@@ -69,8 +71,22 @@ void ProgramRun::execute(const Instruction &instruction)
 void ProgramRun::loadMember(const Instruction &instruction)
 {
     const Subject subject = m_interpreter.subjectNamed(instruction.text, m_scope);
-    m_work.charge(work::ofValueMember(instruction.member, subject.value()));
-    push(m_interpreter.readMember(subject, instruction.member));
+    m_work.charge(instruction.member->cost(subject.value(), {}));
+    push(m_interpreter.readMember(subject, { instruction.member, instruction.memberName }));
+}
+
+void ProgramRun::valueMember(const Instruction &instruction)
+{
+    const std::string value = pop();
+    m_work.charge(instruction.member->cost(value, {}));
+    push(m_interpreter.readMember(
+        Subject { nullptr, false, value, {} }, { instruction.member, instruction.memberName }));
+}
+
+// Only members of values alone are called in programs, so this is a combination.
+void ProgramRun::callMember(const Instruction &instruction)
+{
+    combineTop(*instruction.member);
 }
 
 void ProgramRun::negateTop()
@@ -84,14 +100,14 @@ void ProgramRun::combineTop(const Member &member)
 {
     const std::string right = pop();
     const std::string left = pop();
-    m_work.charge(work::ofApply(member, left, right));
-    push(combine(member, left, right));
+    m_work.charge(member.cost(left, right));
+    push(member.evaluate(left, right));
 }
 
 void ProgramRun::push(std::string value)
 {
     if (m_stackBytes + value.size() > limits::MaximumEvaluationBytes)
-        throw Failure("The program would hold more than the limit of 64 MiB of values at once");
+        throw Failure(failures::evaluationBytes());
     m_work.charge(work::ofCopy(value.size()));
     m_stackBytes += value.size();
     m_stack.push_back(std::move(value));
@@ -103,6 +119,18 @@ std::string ProgramRun::pop()
     m_stack.pop_back();
     m_stackBytes -= value.size();
     return value;
+}
+
+std::string evaluateProgram(Interpreter &interpreter, std::string_view object,
+    const Program &program, std::string_view resultName, WorkMeter &work)
+{
+    const Subject scope = interpreter.objectNamed(object);
+    Reference *result = interpreter.resultReference(resultName);
+    const std::optional<std::string> value = ProgramRun(interpreter, scope, work).run(program);
+    // A program without a value leaves the result as it was: there is nothing to store.
+    if (!value)
+        return {};
+    return interpreter.answer(*value, result);
 }
 
 } // namespace qorvevm

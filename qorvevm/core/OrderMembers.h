@@ -20,4 +20,8 @@ template <Comparison comparison> std::string compared(std::string_view value, Pa
     return holds(order(value, *params), comparison) ? "true" : "false";
 }
 
+// The smaller or larger of the two as written; on a tie, the object's value.
+std::string smaller(std::string_view value, Params params);
+std::string larger(std::string_view value, Params params);
+
 } // namespace qorvevm::members

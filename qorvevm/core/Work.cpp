@@ -41,6 +41,8 @@ constexpr std::size_t SquareRootUnits = 20'000;
 constexpr std::size_t BytesPerCopyUnit = 4;
 constexpr std::size_t CaseUnitsPerByte = 2;
 constexpr std::size_t CountUnitsPerByte = 1;
+// Walking characters one by one from either end, as left and right do.
+constexpr std::size_t WalkUnitsPerByte = 2;
 // A search for a text reads both in linear time, a few times over at worst.
 constexpr std::size_t SearchUnitsPerByte = 4;
 
@@ -189,7 +191,7 @@ std::size_t ofRounding(std::string_view value, std::string_view places)
     const std::size_t written = ofNegation(value) + ofCopy(places.size());
     constexpr auto bound = static_cast<std::int64_t>(number::maximumExponent);
     const std::int64_t wholePlaces = number::wholeValue(places, bound).value_or(0);
-    return written + (wholePlaces < 0 ? static_cast<std::size_t>(-wholePlaces) : 0);
+    return written + (wholePlaces < 0 ? ofCopy(static_cast<std::size_t>(-wholePlaces)) : 0);
 }
 
 std::size_t ofPower(std::string_view base, std::string_view exponent)
@@ -201,7 +203,7 @@ std::size_t ofPower(std::string_view base, std::string_view exponent)
 // Characters are counted from the end the count starts at, then copied.
 std::size_t ofCharacters(std::string_view value, std::string_view count)
 {
-    return ofReading(value, count) + CountUnitsPerByte * value.size();
+    return ofReading(value, count) + WalkUnitsPerByte * value.size();
 }
 
 std::size_t ofSearch(std::string_view value, std::string_view wanted)

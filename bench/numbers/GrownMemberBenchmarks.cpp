@@ -3,7 +3,7 @@
 // text, which each should stay within three times of; and powers at the digit bound: one just
 // within it, one just past it, which is refused before any work.
 #include "Failure.h"
-#include "Number.h"
+#include "number/Number.h"
 #include "RandomDigits.h"
 
 #include <benchmark/benchmark.h>

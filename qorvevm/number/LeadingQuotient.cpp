@@ -8,6 +8,7 @@
 #include "Bounds.h"
 #include "DecimalArithmetic.h"
 #include "DecimalFormat.h"
+#include "Rounding.h"
 #include "SignificantDigits.h"
 
 namespace qorvevm::number {
@@ -33,7 +34,8 @@ Decimal roundedQuotient(const SignificantDigits &dividend, const SignificantDigi
     mpz_tdiv_qr(
         value.coefficient.get_mpz_t(), rest.get_mpz_t(), quotient.get_mpz_t(), scale.get_mpz_t());
     // Exactly half is past half: the digits left out are not all zero.
-    if (2 * rest >= scale)
+    const CutOff cut = 2 * rest < scale ? CutOff::BelowHalf : CutOff::AboveHalf;
+    if (roundsUp(cut, mpz_odd_p(value.coefficient.get_mpz_t()) != 0))
         ++value.coefficient;
     value.exponent = dividend.exponent + static_cast<std::int64_t>(dividend.size() - kept)
         - divisor.exponent + dropped;
@@ -43,16 +45,21 @@ Decimal roundedQuotient(const SignificantDigits &dividend, const SignificantDigi
 } // namespace
 
 std::optional<std::string> leadingQuotient(
-    std::string_view dividendText, std::string_view divisorText)
+    const NumberReading &dividendReading, const NumberReading &divisorReading)
 {
-    const SignificantDigits dividend = readSignificant(dividendText);
-    const SignificantDigits divisor = readSignificant(divisorText);
+    const SignificantDigits dividend = readSignificant(dividendReading);
+    const SignificantDigits divisor = readSignificant(divisorReading);
     if (divisor.isZero() || dividend.size() <= divisor.size() + extraDigits)
         return std::nullopt;
     Decimal quotient = roundedQuotient(dividend, divisor);
     if (dividend.negative != divisor.negative)
         quotient.coefficient = -quotient.coefficient;
     return writeRounded(quotient);
+}
+
+std::optional<std::string> leadingQuotient(std::string_view dividend, std::string_view divisor)
+{
+    return leadingQuotient(readNumber(dividend), readNumber(divisor));
 }
 
 } // namespace qorvevm::number

@@ -25,17 +25,10 @@ int sign(std::string_view text)
 // A text past the input bounds is no whole number here; the caller's message quotes it.
 std::optional<std::int64_t> wholeValue(std::string_view text, std::int64_t ceiling)
 {
-    const std::optional<NumberParts> parts = scanNumber(text);
-    if (!parts
-        || parts->integerDigits.size() + parts->fractionDigits.size()
-            > static_cast<std::size_t>(maximumDigits))
+    const NumberReading reading = readNumber(text);
+    if (!reading.isWithinBounds())
         return std::nullopt;
-    SignificantDigits value;
-    try {
-        value = readSignificant(text);
-    } catch (...) {
-        return std::nullopt;
-    }
+    const SignificantDigits value = readSignificant(reading);
     if (value.isZero())
         return 0;
     if (value.exponent < 0)

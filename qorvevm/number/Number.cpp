@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The number operations on texts: each reads its operands, computes exactly and writes the result.
+// The number operations: each reads its operands once, computes exactly and writes the result.
+// Which path serves which operands, tried in this order:
+//
+//   path                 operands                                  operations      file
+//   short                both plain, at most 18 digits, no exponent + - * / % <=>   ShortNumber
+//   digit loop           any other, terms within the digit bound   + -             DigitSum
+//   leading digits       dividend longer than divisor + 33 digits  /               LeadingQuotient
+//   significant digits   any                                       <=> negate      SignificantDigits
+//                                                                  normalize
+//   general (GMP)        whatever the others decline               + - * / %       GeneralPath
+//
+// Every path answers and fails as the general one does; the tests and the fuzzer hold them to it.
 #include "Number.h"
 
 #include "DecimalArithmetic.h"
 #include "DecimalFormat.h"
+#include "DigitSum.h"
 #include "Failures.h"
 #include "GeneralPath.h"
 #include "LeadingQuotient.h"
@@ -52,10 +64,10 @@ std::optional<Operator> operatorOf(std::string_view symbol)
 
 bool isNumber(std::string_view text)
 {
-    return scanNumber(text).has_value();
+    return readNumber(text).hasNumberForm();
 }
 
-std::string applyGenerally(Operator op, std::string_view left, std::string_view right)
+std::string applyGenerally(Operator op, const NumberReading &left, const NumberReading &right)
 {
     const Decimal leftValue = parseDecimal(left);
     const Decimal rightValue = parseDecimal(right);
@@ -74,36 +86,28 @@ std::string applyGenerally(Operator op, std::string_view left, std::string_view 
     return {};
 }
 
-std::string apply(Operator op, std::string_view left, std::string_view right)
+std::string apply(Operator op, const NumberReading &left, const NumberReading &right)
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
         return std::move(*result);
+    if (op == Operator::Add || op == Operator::Subtract) {
+        const SignificantDigits leftDigits = readSignificant(left);
+        if (std::optional<std::string> result
+            = digitSum(leftDigits, readSignificant(right), op == Operator::Subtract))
+            return std::move(*result);
+    }
     if (op == Operator::Divide)
         if (std::optional<std::string> result = leadingQuotient(left, right))
             return std::move(*result);
     return applyGenerally(op, left, right);
 }
 
-int compareGenerally(std::string_view left, std::string_view right)
+std::string apply(Operator op, std::string_view left, std::string_view right)
 {
-    // Read in turn, so the left operand's failure is the one reported, as apply reports it.
-    const Decimal leftValue = parseDecimal(left);
-    return compare(leftValue, parseDecimal(right));
+    return apply(op, readNumber(left), readNumber(right));
 }
 
-std::string negateGenerally(std::string_view text)
-{
-    Decimal value = parseDecimal(text);
-    value.coefficient = -value.coefficient;
-    return writePlain(value);
-}
-
-std::string normalizeGenerally(std::string_view text)
-{
-    return writePlain(parseDecimal(text));
-}
-
-int compare(std::string_view left, std::string_view right)
+int compare(const NumberReading &left, const NumberReading &right)
 {
     if (const std::optional<int> order = compareShort(left, right))
         return *order;
@@ -111,20 +115,35 @@ int compare(std::string_view left, std::string_view right)
     return compare(leftDigits, readSignificant(right));
 }
 
+int compare(std::string_view left, std::string_view right)
+{
+    return compare(readNumber(left), readNumber(right));
+}
+
+std::string negate(const NumberReading &value)
+{
+    if (std::optional<std::string> result = normalizeShort(value, true))
+        return std::move(*result);
+    SignificantDigits digits = readSignificant(value);
+    digits.negative = !digits.negative;
+    return writePlain(digits);
+}
+
 std::string negate(std::string_view text)
 {
-    if (std::optional<std::string> result = normalizeShort(text, true))
+    return negate(readNumber(text));
+}
+
+std::string normalize(const NumberReading &value)
+{
+    if (std::optional<std::string> result = normalizeShort(value, false))
         return std::move(*result);
-    SignificantDigits value = readSignificant(text);
-    value.negative = !value.negative;
-    return writePlain(value);
+    return writePlain(readSignificant(value));
 }
 
 std::string normalize(std::string_view text)
 {
-    if (std::optional<std::string> result = normalizeShort(text, false))
-        return std::move(*result);
-    return writePlain(readSignificant(text));
+    return normalize(readNumber(text));
 }
 
 } // namespace qorvevm::number

@@ -4,6 +4,7 @@
 #include "Number.h"
 
 #include "DecimalFormat.h"
+#include "Rounding.h"
 #include "SignificantDigits.h"
 
 namespace qorvevm::number {
@@ -11,7 +12,23 @@ namespace qorvevm::number {
 namespace {
 
 // The digits dropped are never all zero: significant digits end in a non-zero one. So a first
-// dropped 5 is a tie only when it is the last digit.
+// dropped 5 is exactly half only when it is the last digit.
+CutOff cutOffAt(const SignificantDigits &value, std::int64_t kept)
+{
+    if (kept < 0)
+        return CutOff::BelowHalf; // below a tenth of the last place kept
+    const auto first = static_cast<std::size_t>(kept);
+    const char dropped = value.runFrom(first).front();
+    if (dropped != '5')
+        return dropped < '5' ? CutOff::BelowHalf : CutOff::AboveHalf;
+    return first + 1 < value.size() ? CutOff::AboveHalf : CutOff::Half;
+}
+
+bool lastKeptIsOdd(const SignificantDigits &value, std::int64_t kept)
+{
+    return kept > 0 && (value.runFrom(static_cast<std::size_t>(kept) - 1).front() - '0') % 2 == 1;
+}
+
 bool awayFromZero(const SignificantDigits &value, Rounding rounding, std::int64_t kept)
 {
     switch (rounding) {
@@ -22,17 +39,9 @@ bool awayFromZero(const SignificantDigits &value, Rounding rounding, std::int64_
     case Rounding::Ceiling:
         return !value.negative;
     case Rounding::HalfEven:
-        break;
+        return roundsUp(cutOffAt(value, kept), lastKeptIsOdd(value, kept));
     }
-    if (kept < 0)
-        return false; // below a tenth of the last place kept
-    const auto first = static_cast<std::size_t>(kept);
-    const char dropped = value.runFrom(first).front();
-    if (dropped != '5')
-        return dropped > '5';
-    if (first + 1 < value.size())
-        return true;
-    return first > 0 && (value.runFrom(first - 1).front() - '0') % 2 == 1;
+    return false;
 }
 
 // Adds one to the last digit of those from first on; a run of nines becomes a one and zeros.

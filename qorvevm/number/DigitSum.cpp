@@ -138,9 +138,12 @@ public:
     void copy(const SignificantDigits &value)
     {
         char *first = at(topOf(value) - 1);
-        std::memcpy(first, value.beforePoint.data(), value.beforePoint.size());
-        std::memcpy(
-            first + value.beforePoint.size(), value.afterPoint.data(), value.afterPoint.size());
+        // An empty run may view no text at all, and memcpy takes no null pointer.
+        if (!value.beforePoint.empty())
+            std::memcpy(first, value.beforePoint.data(), value.beforePoint.size());
+        if (!value.afterPoint.empty())
+            std::memcpy(
+                first + value.beforePoint.size(), value.afterPoint.data(), value.afterPoint.size());
     }
 
     void combine(const SignificantDigits &value, bool subtracting)

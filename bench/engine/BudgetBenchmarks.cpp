@@ -41,6 +41,7 @@ qorvevm::Machine &machine()
             { "half", std::string(8 * 1024 * 1024, 'a') },
             { "fraction", "-" + randomDigits(1'000'000, 3) + "." + randomDigits(1'000'000, 4) },
             { "thousand", randomDigits(1000, 5) },
+            { "nearOne", "1." + randomDigits(999'999, 6) },
             { "count", "0" },
             { "y", "" },
         };
@@ -109,6 +110,8 @@ SLOWEST(powers_near_the_digit_bound, "y := thousand ^ 1999");
 SLOWEST(first_powers_of_two_million_digits, "y := wide ^ 1");
 SLOWEST(squares_of_a_million_digits, "y := million ^ 2");
 SLOWEST(powers_of_two_near_the_digit_bound, "y := 2 ^ 6600000");
+SLOWEST(reciprocals_of_a_million_digits_near_one, "nearOne ^ -1");
+SLOWEST(reciprocal_squares_of_a_million_digits_near_one, "nearOne ^ -2");
 SLOWEST(negative_powers_near_the_exponent_bound, "2 ^ -3300000");
 SLOWEST(larger_of_two, "y := wide.max(neighbour)");
 SLOWEST(first_characters, "y := text.left(16000000)");

@@ -31,8 +31,12 @@ constexpr NumberWeight QuotientWeight { 90, 1 }; // writes at most 32 digits
 constexpr NumberWeight RemainderWeight { 125, 125 };
 constexpr NumberWeight NegationWeight { 10, 1 }; // copies the digits, with the sign changed
 constexpr NumberWeight ComparisonWeight { 10, 0 }; // reads the digits in place, writes nothing
-// A power is made in binary and written out, as a product is; it is charged by its result.
+// A power is made in binary and written out, as a product is; it is charged by its result, which
+// is never shorter than its base. A negative one is only divided into, for 32 digits, and never
+// written out: it costs the base read into binary and a division by the power.
 constexpr std::size_t PowerUnitsPerDigit = 190;
+constexpr NumberWeight ReciprocalBaseWeight { 60, 0 };
+constexpr std::size_t ReciprocalPowerUnitsPerDigit = 20;
 // The root of seventy leading digits and its rounding, whatever the number's length.
 constexpr std::size_t SquareRootUnits = 20'000;
 
@@ -180,9 +184,10 @@ std::size_t ofSign(std::string_view value, std::string_view)
     return ofCopy(value.size()) + numberWork(ComparisonWeight, numberSize(value));
 }
 
-std::size_t ofSquareRoot(std::string_view value, std::string_view params)
+// An exact root of a far exponent is written out in full: half the exponent's zeros.
+std::size_t ofSquareRoot(std::string_view value, std::string_view)
 {
-    return ofSign(value, params) + SquareRootUnits;
+    return ofCopy(value.size()) + numberWork(NegationWeight, numberSize(value)) + SquareRootUnits;
 }
 
 // Rounding to tens and beyond writes zeros for the places it rounds away.
@@ -196,8 +201,12 @@ std::size_t ofRounding(std::string_view value, std::string_view places)
 
 std::size_t ofPower(std::string_view base, std::string_view exponent)
 {
-    return ofSign(base, {}) + ofCopy(exponent.size())
-        + PowerUnitsPerDigit * number::powerDigitsAtMost(base, exponent);
+    const std::size_t reading = ofSign(base, {}) + ofCopy(exponent.size());
+    const std::size_t digits = number::powerDigitsAtMost(base, exponent);
+    if (exponent.empty() || exponent.front() != '-')
+        return reading + PowerUnitsPerDigit * digits;
+    return reading + numberWork(ReciprocalBaseWeight, numberSize(base))
+        + ReciprocalPowerUnitsPerDigit * digits;
 }
 
 // Characters are counted from the end the count starts at, then copied.

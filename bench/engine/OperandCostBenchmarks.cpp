@@ -118,8 +118,7 @@ void asMemberCall(benchmark::State &state, const QString &member, const QString 
     foundations::Reply reply;
     const QString left = QStringLiteral("a");
     const QString right = QStringLiteral("b");
-    sideBySide(
-        state, [&] { instance->EvaluateMember(left, member, right, QString(), reply); });
+    sideBySide(state, [&] { instance->EvaluateMember(left, member, right, QString(), reply); });
     if (reply.answer != expected)
         state.SkipWithError(qPrintable("unexpected answer: " + reply.answer + reply.message));
 }

@@ -104,7 +104,8 @@ constexpr std::size_t TinyAccount = 10'000;
 
 void refusedProducts(benchmark::State &state)
 {
-    waitBehind(state, { { "y", "*", "y" }, { "huge", "*", "huge" }, { "a", "/", "y" } }, TinyAccount);
+    waitBehind(
+        state, { { "y", "*", "y" }, { "huge", "*", "huge" }, { "a", "/", "y" } }, TinyAccount);
 }
 
 void refusedPrograms(benchmark::State &state)

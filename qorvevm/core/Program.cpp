@@ -9,7 +9,7 @@
 namespace qorvevm {
 
 Program::Program(Source source)
-    : m_source(source.text)
+    : m_source(std::move(source.text))
 {
 }
 
@@ -19,10 +19,10 @@ void Program::checkLength(std::size_t bytes)
         throw Failure("The program is longer than the limit of 1 MiB");
 }
 
-std::shared_ptr<const Program> Program::compile(std::string_view source)
+std::shared_ptr<const Program> Program::compile(std::string source)
 {
     checkLength(source.size());
-    auto program = std::make_shared<Program>(Source { source });
+    auto program = std::make_shared<Program>(Source { std::move(source) });
     Compiler(program->m_source, program->m_instructions).compileProgram();
     program->m_instructions.shrink_to_fit();
     return program;

@@ -35,14 +35,15 @@ inline constexpr std::string_view ThisName = "this";
 
 class Program {
 public:
-    // A Failure with the character position when the source is not a program.
-    static std::shared_ptr<const Program> compile(std::string_view source);
+    // A Failure with the character position when the source is not a program. The program
+    // keeps the text it is given, so a caller that has no further use for it moves it in.
+    static std::shared_ptr<const Program> compile(std::string source);
     // A Failure when a source of this many bytes is past the program length bound.
     static void checkLength(std::size_t bytes);
 
     // Public only for make_shared; compile is the way to make one.
     struct Source {
-        std::string_view text;
+        std::string text;
     };
     explicit Program(Source source);
 

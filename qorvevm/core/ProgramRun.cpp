@@ -18,7 +18,9 @@ std::optional<std::string> ProgramRun::run(const Program &program)
 {
     for (const Instruction &instruction : program.instructions())
         execute(instruction);
-    return std::move(m_value);
+    if (!m_value)
+        return std::nullopt;
+    return std::move(*m_value).taken();
 }
 
 void ProgramRun::execute(const Instruction &instruction)
@@ -26,18 +28,19 @@ void ProgramRun::execute(const Instruction &instruction)
     m_work.charge(work::StepUnits);
     switch (instruction.opcode) {
     case Opcode::PushText:
-        push(std::string(instruction.text));
+        push(StackValue(instruction.text));
         return;
     case Opcode::LoadName:
-        push(std::string(m_interpreter.subjectNamed(instruction.text, m_scope).value()));
+        push(StackValue(m_interpreter.subjectNamed(instruction.text, m_scope).value()));
         return;
     case Opcode::LoadMember:
         loadMember(instruction);
         return;
     case Opcode::ValueMember: {
-        const std::string value = pop();
-        m_work.charge(work::ofValueMember(instruction.member, value));
-        push(m_interpreter.readMember(Subject { nullptr, false, value, {} }, instruction.member));
+        const StackValue value = pop();
+        m_work.charge(work::ofValueMember(instruction.member, value.text()));
+        push(StackValue(m_interpreter.readMember(
+            Subject { nullptr, false, value.text(), {} }, instruction.member)));
         return;
     }
     case Opcode::Negate:
@@ -47,17 +50,17 @@ void ProgramRun::execute(const Instruction &instruction)
         combineTop(instruction.member);
         return;
     case Opcode::AssignName: {
-        const std::string value = pop();
-        m_work.charge(work::ofCopy(value.size()));
-        m_interpreter.assignName(instruction.text, m_scope, value);
-        m_value.reset();
+        m_value.reset(); // it may view what is assigned
+        const StackValue value = pop();
+        m_work.charge(work::ofCopy(value.text().size()));
+        m_interpreter.assignName(instruction.text, m_scope, value.text());
         return;
     }
     case Opcode::AssignField: {
-        const std::string value = pop();
-        m_work.charge(work::ofCopy(value.size()));
-        m_interpreter.assignField(instruction.text, instruction.member.name, m_scope, value);
         m_value.reset();
+        const StackValue value = pop();
+        m_work.charge(work::ofCopy(value.text().size()));
+        m_interpreter.assignField(instruction.text, instruction.member.name, m_scope, value.text());
         return;
     }
     case Opcode::EndExpression:
@@ -70,38 +73,42 @@ void ProgramRun::loadMember(const Instruction &instruction)
 {
     const Subject subject = m_interpreter.subjectNamed(instruction.text, m_scope);
     m_work.charge(work::ofValueMember(instruction.member, subject.value()));
-    push(m_interpreter.readMember(subject, instruction.member));
+    push(StackValue(m_interpreter.readMember(subject, instruction.member)));
 }
 
 void ProgramRun::negateTop()
 {
-    const std::string value = pop();
-    m_work.charge(work::ofNegation(value));
-    push(number::negate(value));
+    const StackValue value = pop();
+    m_work.charge(work::ofNegation(value.text()));
+    push(StackValue(number::negate(value.text())));
 }
 
 void ProgramRun::combineTop(const Member &member)
 {
-    const std::string right = pop();
-    const std::string left = pop();
-    m_work.charge(work::ofApply(member, left, right));
-    push(combine(member, left, right));
+    const StackValue right = pop();
+    const StackValue left = pop();
+    m_work.charge(work::ofApply(member, left.text(), right.text()));
+    push(StackValue(combine(member, left.text(), right.text())));
 }
 
-void ProgramRun::push(std::string value)
+// A view counts as much as a copy against the bound, so that what a program may hold does not
+// depend on how its values are kept; only a made value is charged for its copy.
+void ProgramRun::push(StackValue value)
 {
-    if (m_stackBytes + value.size() > limits::MaximumEvaluationBytes)
+    const std::size_t bytes = value.text().size();
+    if (m_stackBytes + bytes > limits::MaximumEvaluationBytes)
         throw Failure("The program would hold more than the limit of 64 MiB of values at once");
-    m_work.charge(work::ofCopy(value.size()));
-    m_stackBytes += value.size();
+    if (!value.isView())
+        m_work.charge(work::ofCopy(bytes));
+    m_stackBytes += bytes;
     m_stack.push_back(std::move(value));
 }
 
-std::string ProgramRun::pop()
+ProgramRun::StackValue ProgramRun::pop()
 {
-    std::string value = std::move(m_stack.back());
+    StackValue value = std::move(m_stack.back());
     m_stack.pop_back();
-    m_stackBytes -= value.size();
+    m_stackBytes -= value.text().size();
     return value;
 }
 

@@ -8,11 +8,12 @@
 //   additive   := multiplicative (("+" | "-") multiplicative)*
 //   multiplicative := unary (("*" | "/" | "%") unary)*
 //   unary      := "-" unary | postfix
-//   postfix    := primary ("." name)*                  not after a bare number
+//   postfix    := primary ("." name ("(" expression ")")?)*   not after a bare number
 //   primary    := "<" text ">" | number | name | "(" expression ")"
 #include "Compiler.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
 #include "Text.h"
 
@@ -31,13 +32,12 @@ constexpr std::array ComparisonSymbols = { "==", "!=", "<=", ">=", "<", ">" };
 
 } // namespace
 
-Compiler::Compiler(std::string_view source, std::vector<Instruction> &instructions)
+Compiler::Compiler(std::string_view source)
     : m_source(source)
-    , m_instructions(instructions)
 {
 }
 
-void Compiler::compileProgram()
+std::vector<Instruction> Compiler::compileProgram()
 {
     statement();
     while (accept(";"))
@@ -45,6 +45,8 @@ void Compiler::compileProgram()
     skipBlanks();
     if (!atEnd())
         failExpected("an operator, \";\" or the end of the program");
+    m_instructions.shrink_to_fit();
+    return std::move(m_instructions);
 }
 
 void Compiler::statement()
@@ -78,10 +80,9 @@ bool Compiler::assignment()
         emit(Opcode::AssignName, target);
         return true;
     }
-    const Member member = memberOf(field);
-    if (member.kind != MemberKind::Field)
-        fail("\"" + std::string(field) + "\" is a member of every value and cannot be assigned",
-            fieldPosition);
+    const NamedMember member = memberOf(field);
+    if (member.row->kind != MemberKind::Field)
+        fail(failures::memberOfEveryValue(field), fieldPosition);
     emit(Opcode::AssignField, target, member);
     return true;
 }
@@ -170,15 +171,46 @@ void Compiler::postfix()
         const std::string_view name = nameAt();
         if (name.empty())
             fail("expected a member name after \".\"", position);
-        Instruction &last = m_instructions.back();
-        // The first member of a name may be one of a reference's fields.
-        if (last.opcode == Opcode::LoadName) {
-            last.opcode = Opcode::LoadMember;
-            last.member = memberOf(name);
-        } else {
-            emit(Opcode::ValueMember, {}, memberOf(name));
-        }
+        memberAfter(position, name);
     }
+}
+
+// The first member of a name, without params, may be one of a reference's fields.
+void Compiler::memberAfter(std::size_t position, std::string_view name)
+{
+    const NamedMember member = memberOf(name);
+    if (callParams(member, position)) {
+        emit(Opcode::CallMember, {}, member);
+        return;
+    }
+    if (member.row->takes == Takes::Value)
+        fail(failures::needsParams(name), position);
+    Instruction &last = m_instructions.back();
+    if (last.opcode != Opcode::LoadName) {
+        emit(Opcode::ValueMember, {}, member);
+        return;
+    }
+    last.opcode = Opcode::LoadMember;
+    last.member = member.row;
+    last.memberName = member.name;
+}
+
+// Params in parentheses, compiled onto the stack; false when none follow. Members that change a
+// reference are left to assignments, the program's one way of changing things.
+bool Compiler::callParams(const NamedMember &member, std::size_t position)
+{
+    if (!accept("("))
+        return false;
+    if (member.row->kind != MemberKind::Value)
+        fail(failures::changesReference(member.name), position);
+    if (member.row->takes == Takes::Nothing)
+        fail(failures::refusesParams(member.name), position);
+    enterNesting();
+    expression();
+    if (!accept(")"))
+        failExpected("\")\"");
+    --m_depth;
+    return true;
 }
 
 bool Compiler::primary()
@@ -271,20 +303,19 @@ std::string_view Compiler::nameAt()
         ++m_position;
     const std::string_view name = m_source.substr(start, m_position - start);
     if (name.size() > limits::MaximumNameBytes)
-        fail("the name " + text::quoted(name) + " is longer than the limit of 255 characters",
-            start);
+        fail(failures::nameLength("the name", name), start);
     return name;
 }
 
 void Compiler::enterNesting()
 {
     if (++m_depth > limits::MaximumNestingDepth)
-        fail("the expression is nested more than 256 levels deep", m_position);
+        fail(failures::nestingDepth(), m_position);
 }
 
-void Compiler::emit(Opcode opcode, std::string_view text, Member member)
+void Compiler::emit(Opcode opcode, std::string_view text, NamedMember member)
 {
-    m_instructions.push_back(Instruction { opcode, text, member });
+    m_instructions.push_back(Instruction { opcode, text, member.row, member.name });
 }
 
 void Compiler::emitCombine(std::string_view symbol)

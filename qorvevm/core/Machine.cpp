@@ -3,7 +3,9 @@
 #include "Machine.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
+#include "ProgramRun.h"
 #include "Version.h"
 
 #include <memory>
@@ -51,7 +53,7 @@ std::string Machine::version()
 void Machine::checkTextLength(std::size_t bytes)
 {
     if (bytes > limits::MaximumValueBytes + 2)
-        throw Failure("The text is longer than the limit of 16 MiB");
+        throw Failure(failures::textLength());
 }
 
 void Machine::checkProgramLength(std::size_t bytes)
@@ -68,7 +70,7 @@ void Machine::stop() noexcept
 void Machine::checkRunning() const
 {
     if (m_stopped.load(std::memory_order_acquire))
-        throw Failure("The engine has stopped and runs no more statements");
+        throw Failure(failures::engineStopped());
 }
 
 template <typename Operation> auto Machine::synchronously(Operation &&operation)
@@ -141,7 +143,7 @@ std::string Machine::evaluateString(
     const auto program = Program::compile(std::move(params));
     return synchronously([&] {
         WorkMeter work(m_stopped, limits::MaximumWorkUnits, WorkMeter::Unlimited);
-        return m_interpreter.evaluateProgram(object, *program, resultName, work);
+        return evaluateProgram(m_interpreter, object, *program, resultName, work);
     });
 }
 
@@ -157,7 +159,7 @@ void Machine::invokeString(std::string_view object, std::string params)
         [this, program, objectText] {
             runQueued(
                 [&](WorkMeter &work) {
-                    m_interpreter.evaluateProgram(*objectText, *program, {}, work);
+                    evaluateProgram(m_interpreter, *objectText, *program, {}, work);
                 },
                 limits::MaximumWorkUnits);
         },

@@ -4,6 +4,7 @@
 
 #include "Compiler.h"
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
 
 namespace qorvevm {
@@ -16,15 +17,14 @@ Program::Program(Source source)
 void Program::checkLength(std::size_t bytes)
 {
     if (bytes > limits::MaximumProgramBytes)
-        throw Failure("The program is longer than the limit of 1 MiB");
+        throw Failure(failures::programLength());
 }
 
 std::shared_ptr<const Program> Program::compile(std::string source)
 {
     checkLength(source.size());
     auto program = std::make_shared<Program>(Source { std::move(source) });
-    Compiler(program->m_source, program->m_instructions).compileProgram();
-    program->m_instructions.shrink_to_fit();
+    program->m_instructions = Compiler(program->m_source).compileProgram();
     return program;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A compiled program: its source text and the instructions of a stack machine that point into
-// it. Compiling checks the whole text first, so a program with a syntax error never runs.
+// A compiled program: its source text and the instructions that point into it. Compiling checks
+// the whole text first, so a program with a syntax error never runs.
 #pragma once
 
-#include "Member.h"
+#include "Instruction.h"
 
 #include <cstddef>
 #include <memory>
@@ -12,26 +12,6 @@
 #include <vector>
 
 namespace qorvevm {
-
-enum class Opcode {
-    PushText, // a literal's value or a bare number: text
-    LoadName, // a bare name (or "this") by the scope rules: name
-    LoadMember, // name.member, where the member may be a field of a reference
-    ValueMember, // a member without params of the value on top
-    Negate, // unary minus of the value on top
-    Combine, // a binary member over the two values on top
-    AssignName, // name := the value on top
-    AssignField, // name.field := the value on top; member holds the field
-    EndExpression, // the value on top is the statement's value
-};
-
-struct Instruction {
-    Opcode opcode;
-    std::string_view text; // the text or the name
-    Member member;
-};
-
-inline constexpr std::string_view ThisName = "this";
 
 class Program {
 public:

@@ -3,7 +3,9 @@
 #include "ProgramRun.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
+#include "number/Number.h"
 
 namespace qorvevm {
 
@@ -36,18 +38,17 @@ void ProgramRun::execute(const Instruction &instruction)
     case Opcode::LoadMember:
         loadMember(instruction);
         return;
-    case Opcode::ValueMember: {
-        const StackValue value = pop();
-        m_work.charge(work::ofValueMember(instruction.member, value.text()));
-        push(StackValue(m_interpreter.readMember(
-            Subject { nullptr, false, value.text(), {} }, instruction.member)));
+    case Opcode::ValueMember:
+        valueMember(instruction);
         return;
-    }
+    case Opcode::CallMember:
+        callMember(instruction);
+        return;
     case Opcode::Negate:
         negateTop();
         return;
     case Opcode::Combine:
-        combineTop(instruction.member);
+        combineTop(*instruction.member);
         return;
     case Opcode::AssignName: {
         m_value.reset(); // it may view what is assigned
@@ -60,7 +61,7 @@ void ProgramRun::execute(const Instruction &instruction)
         m_value.reset();
         const StackValue value = pop();
         m_work.charge(work::ofCopy(value.text().size()));
-        m_interpreter.assignField(instruction.text, instruction.member.name, m_scope, value.text());
+        m_interpreter.assignField(instruction.text, instruction.memberName, m_scope, value.text());
         return;
     }
     case Opcode::EndExpression:
@@ -72,8 +73,24 @@ void ProgramRun::execute(const Instruction &instruction)
 void ProgramRun::loadMember(const Instruction &instruction)
 {
     const Subject subject = m_interpreter.subjectNamed(instruction.text, m_scope);
-    m_work.charge(work::ofValueMember(instruction.member, subject.value()));
-    push(StackValue(m_interpreter.readMember(subject, instruction.member)));
+    m_work.charge(instruction.member->cost(subject.value(), {}));
+    push(StackValue(
+        m_interpreter.readMember(subject, { instruction.member, instruction.memberName })));
+}
+
+void ProgramRun::valueMember(const Instruction &instruction)
+{
+    const StackValue value = pop();
+    m_work.charge(instruction.member->cost(value.text(), {}));
+    push(StackValue(m_interpreter.readMember(Subject { nullptr, false, value.text(), {} },
+        { instruction.member, instruction.memberName })));
+}
+
+// Only members of values alone are called in programs, so this is a combination; nothing a
+// view on the stack points to changes.
+void ProgramRun::callMember(const Instruction &instruction)
+{
+    combineTop(*instruction.member);
 }
 
 void ProgramRun::negateTop()
@@ -87,8 +104,8 @@ void ProgramRun::combineTop(const Member &member)
 {
     const StackValue right = pop();
     const StackValue left = pop();
-    m_work.charge(work::ofApply(member, left.text(), right.text()));
-    push(StackValue(combine(member, left.text(), right.text())));
+    m_work.charge(member.cost(left.text(), right.text()));
+    push(StackValue(member.evaluate(left.text(), right.text())));
 }
 
 // A view counts as much as a copy against the bound, so that what a program may hold does not
@@ -97,7 +114,7 @@ void ProgramRun::push(StackValue value)
 {
     const std::size_t bytes = value.text().size();
     if (m_stackBytes + bytes > limits::MaximumEvaluationBytes)
-        throw Failure("The program would hold more than the limit of 64 MiB of values at once");
+        throw Failure(failures::evaluationBytes());
     if (!value.isView())
         m_work.charge(work::ofCopy(bytes));
     m_stackBytes += bytes;
@@ -110,6 +127,18 @@ ProgramRun::StackValue ProgramRun::pop()
     m_stack.pop_back();
     m_stackBytes -= value.text().size();
     return value;
+}
+
+std::string evaluateProgram(Interpreter &interpreter, std::string_view object,
+    const Program &program, std::string_view resultName, WorkMeter &work)
+{
+    const Subject scope = interpreter.objectNamed(object);
+    Reference *result = interpreter.resultReference(resultName);
+    const std::optional<std::string> value = ProgramRun(interpreter, scope, work).run(program);
+    // A program without a value leaves the result as it was: there is nothing to store.
+    if (!value)
+        return {};
+    return interpreter.answer(*value, result);
 }
 
 } // namespace qorvevm

@@ -51,6 +51,8 @@ private:
     void execute(const Instruction &instruction);
     void loadMember(const Instruction &instruction);
     void negateTop();
+    void valueMember(const Instruction &instruction);
+    void callMember(const Instruction &instruction);
     void combineTop(const Member &member);
     void push(StackValue value);
     StackValue pop();
@@ -62,5 +64,10 @@ private:
     std::size_t m_stackBytes = 0;
     std::optional<StackValue> m_value;
 };
+
+// A program over the object's scope; its answer as a literal, stored in the result, or the empty
+// text when it ends without a value.
+std::string evaluateProgram(Interpreter &interpreter, std::string_view object,
+    const Program &program, std::string_view resultName, WorkMeter &work);
 
 } // namespace qorvevm

@@ -8,8 +8,6 @@ namespace qorvevm::text {
 
 namespace {
 
-constexpr std::size_t QuotedCharacters = 60;
-
 bool continuesSequence(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -136,17 +134,6 @@ std::string_view firstCharacters(std::string_view text, std::size_t count)
             ++end;
     }
     return text.substr(0, end);
-}
-
-std::string quoted(std::string_view text)
-{
-    const std::string_view shown = firstCharacters(text, QuotedCharacters);
-    std::string result = "\"";
-    result += shown;
-    if (shown.size() < text.size())
-        result += "...";
-    result += '"';
-    return result;
 }
 
 } // namespace qorvevm::text

@@ -36,7 +36,4 @@ std::string_view trim(std::string_view text);
 // The first count characters of a text, or all of it; a character is never cut in two.
 std::string_view firstCharacters(std::string_view text, std::size_t count);
 
-// A text quoted for a message, shortened when long so that a message stays readable.
-std::string quoted(std::string_view text);
-
 } // namespace qorvevm::text

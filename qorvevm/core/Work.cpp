@@ -4,7 +4,9 @@
 #include "Work.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "number/Bounds.h"
+#include "number/Number.h"
 
 #include <algorithm>
 
@@ -70,25 +72,11 @@ std::size_t numberWork(NumberWeight weight, NumberSize size)
     return weight.perDigit * size.digits + weight.perExponent * size.exponent;
 }
 
-NumberWeight arithmeticWeight(number::Operator arithmetic)
+// Both operands are read, then both are numbers of the weight's work.
+std::size_t ofTwoNumbers(NumberWeight weight, std::string_view left, std::string_view right)
 {
-    switch (arithmetic) {
-    case number::Operator::Add:
-    case number::Operator::Subtract:
-        return SumWeight;
-    case number::Operator::Multiply:
-        return ProductWeight;
-    case number::Operator::Divide:
-        return QuotientWeight;
-    case number::Operator::Remainder:
-        return RemainderWeight;
-    }
-    return SumWeight;
-}
-
-[[noreturn]] void failStopped()
-{
-    throw Failure("The engine was stopped before the statement ended");
+    return work::ofReading(left, right) + numberWork(weight, numberSize(left))
+        + numberWork(weight, numberSize(right));
 }
 
 } // namespace
@@ -105,13 +93,12 @@ void WorkMeter::charge(std::size_t units)
 {
     // Relaxed: the flag carries no data, and the step after it is seen is soon enough.
     if (m_stopRequested.load(std::memory_order_relaxed))
-        failStopped();
+        throw Failure(failures::stopped());
     const std::size_t total = m_used + units;
     if (total > m_programLimit)
-        throw Failure("The program does more work than the limit allows, and was stopped");
+        throw Failure(failures::workLimit());
     if (total > m_accountLeft)
-        throw Failure("The statement was not run to its end: the statements queued since the "
-                      "engine was last idle have done as much work as the queue allows");
+        throw Failure(failures::queuedWorkLimit());
     m_used = total;
 }
 
@@ -122,35 +109,56 @@ std::size_t ofCopy(std::size_t bytes)
     return (bytes + BytesPerCopyUnit - 1) / BytesPerCopyUnit;
 }
 
-std::size_t ofValueMember(const Member &member, std::string_view value)
+std::size_t ofReading(std::string_view value, std::string_view params)
 {
-    switch (member.kind) {
-    case MemberKind::Upper:
-    case MemberKind::Lower:
-        return CaseUnitsPerByte * value.size();
-    case MemberKind::Length:
-        return CountUnitsPerByte * value.size();
-    case MemberKind::Field:
-        return 0; // the field's own value is copied, and counted as a copy
-    default:
-        return ofCopy(value.size());
-    }
+    return ofCopy(value.size() + params.size());
 }
 
-std::size_t ofApply(const Member &member, std::string_view left, std::string_view right)
+std::size_t ofCaseMapping(std::string_view value, std::string_view)
 {
-    const std::size_t reading = ofCopy(left.size() + right.size());
-    if (member.kind != MemberKind::Arithmetic && member.kind != MemberKind::Comparison)
-        return reading;
+    return CaseUnitsPerByte * value.size();
+}
+
+std::size_t ofCounting(std::string_view value, std::string_view)
+{
+    return CountUnitsPerByte * value.size();
+}
+
+std::size_t ofField(std::string_view, std::string_view)
+{
+    return 0;
+}
+
+std::size_t ofSum(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(SumWeight, left, right);
+}
+
+std::size_t ofProduct(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(ProductWeight, left, right);
+}
+
+std::size_t ofQuotient(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(QuotientWeight, left, right);
+}
+
+std::size_t ofRemainder(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(RemainderWeight, left, right);
+}
+
+// Only two numbers compare by value; any other pair compares as texts.
+std::size_t ofComparison(std::string_view left, std::string_view right)
+{
     const NumberSize leftSize = numberSize(left);
     const NumberSize rightSize = numberSize(right);
-    // Only two numbers compare by value; any other pair compares as texts.
-    if (member.kind == MemberKind::Comparison && (leftSize.digits == 0 || rightSize.digits == 0))
+    const std::size_t reading = ofReading(left, right);
+    if (leftSize.digits == 0 || rightSize.digits == 0)
         return reading;
-    const NumberWeight weight = member.kind == MemberKind::Comparison
-        ? ComparisonWeight
-        : arithmeticWeight(member.arithmetic);
-    return reading + numberWork(weight, leftSize) + numberWork(weight, rightSize);
+    return reading + numberWork(ComparisonWeight, leftSize)
+        + numberWork(ComparisonWeight, rightSize);
 }
 
 std::size_t ofNegation(std::string_view value)
@@ -158,12 +166,11 @@ std::size_t ofNegation(std::string_view value)
     return ofCopy(value.size()) + numberWork(NegationWeight, numberSize(value));
 }
 
-std::size_t ofMemberStatement(const Member &member, std::string_view left, std::string_view right)
+std::size_t ofMemberStatement(MemberCost memberCost, std::string_view left, std::string_view right)
 {
     // into the reference set, as the member's answer, and as the statement's
     constexpr std::size_t answerCopies = 3;
-    return StepUnits + ofApply(member, left, right)
-        + answerCopies * ofCopy(left.size() + right.size());
+    return StepUnits + memberCost(left, right) + answerCopies * ofCopy(left.size() + right.size());
 }
 
 } // namespace work

@@ -3,7 +3,7 @@
 // engine's request to stop, which every step checks. The units and what each step costs are here.
 #pragma once
 
-#include "Member.h"
+#include "Member.h" // MemberCost only
 
 #include <atomic>
 #include <cstddef>
@@ -36,6 +36,7 @@ private:
 
 // The units a step can cost, each about a nanosecond on the development machine at the largest
 // sizes the bounds allow; smaller steps cost less per byte, so they are overcharged, never under.
+// The member costs have the shape of a member row's cost (Member.h), params empty when none.
 namespace work {
 
 // Any instruction, and any statement, before what it reads and writes.
@@ -44,18 +45,26 @@ inline constexpr std::size_t StepUnits = 150;
 // Copying bytes: onto the stack, into a reference, into an answer.
 std::size_t ofCopy(std::size_t bytes);
 
-// A member without params of this value: value, length, upper, lower, trim; nothing for a field.
-std::size_t ofValueMember(const Member &member, std::string_view value);
+// Members that read their texts once, or copy them.
+std::size_t ofReading(std::string_view value, std::string_view params);
+std::size_t ofCaseMapping(std::string_view value, std::string_view params);
+std::size_t ofCounting(std::string_view value, std::string_view params);
+// A field's own value is copied, and counted as a copy.
+std::size_t ofField(std::string_view value, std::string_view params);
 
-// A member with params: arithmetic, comparisons, join, set and fields.
-std::size_t ofApply(const Member &member, std::string_view left, std::string_view right);
+// Number members.
+std::size_t ofSum(std::string_view left, std::string_view right);
+std::size_t ofProduct(std::string_view left, std::string_view right);
+std::size_t ofQuotient(std::string_view left, std::string_view right);
+std::size_t ofRemainder(std::string_view left, std::string_view right);
+std::size_t ofComparison(std::string_view left, std::string_view right);
 
 // Unary minus.
 std::size_t ofNegation(std::string_view value);
 
 // A whole member statement with params: the step, the member's work, and the copies of its
-// answer, which is never longer than the two texts unless the number work already counts it.
-std::size_t ofMemberStatement(const Member &member, std::string_view left, std::string_view right);
+// answer, which is never longer than the two texts unless the member's cost already counts it.
+std::size_t ofMemberStatement(MemberCost memberCost, std::string_view left, std::string_view right);
 
 } // namespace work
 

@@ -4,25 +4,9 @@
 
 #include "Bounds.h"
 #include "Failure.h"
+#include "Quoted.h"
 
 namespace qorvevm::number {
-
-namespace {
-
-// A message box cannot show a megabyte of text, so a long text is quoted by its start, cut where
-// a UTF-8 character begins.
-std::string quoted(std::string_view text)
-{
-    constexpr std::size_t longestQuote = 60;
-    if (text.size() <= longestQuote)
-        return "\"" + std::string(text) + "\"";
-    std::size_t length = longestQuote;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        --length;
-    return "\"" + std::string(text.substr(0, length)) + "...\"";
-}
-
-} // namespace
 
 void failNotANumber(std::string_view text)
 {

@@ -212,7 +212,7 @@ TEST(QorveMembers, ListsEveryMemberWithWhatItTakesAndGives)
             continue;
         }
         const auto member = qorvevm::memberNamed(name);
-        EXPECT_TRUE(member && member->kind != qorvevm::MemberKind::Field)
+        EXPECT_TRUE(member && member->row->kind != qorvevm::MemberKind::Field)
             << name << " is listed but is no member of the language";
     }
     const std::vector<std::string> expected = { "+", "-", "*", "/", "%", "<>", "&", "==", "!=", "<",

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The members that order two values: the comparisons. Numbers order by value, any other pair of
+// texts by code points.
+#pragma once
+
+#include "TextMembers.h"
+
+namespace qorvevm::members {
+
+enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+// Negative, zero or positive as left is below, equal to or above right.
+int order(std::string_view left, std::string_view right);
+
+bool holds(int order, Comparison comparison);
+
+// "true" or "false".
+template <Comparison comparison> std::string compared(std::string_view value, Params params)
+{
+    return holds(order(value, *params), comparison) ? "true" : "false";
+}
+
+} // namespace qorvevm::members

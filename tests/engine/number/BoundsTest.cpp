@@ -30,6 +30,17 @@ TEST(Bounds, ProductOfTheLargestDigitCountFits)
     EXPECT_EQ(product.front(), '1');
 }
 
+// Factors with points whose product is a whole number: the zeros the point drops leave one digit
+// past the bound, which must fail as any longer result does, not be written.
+TEST(Bounds, WholeProductOfPointedFactorsKeepsTheBound)
+{
+    std::string factor(2'000'000, '4');
+    factor.back() = '2';
+    EXPECT_THROW(apply(Operator::Multiply, "2.5", factor), qorvevm::Failure);
+    factor.front() = '1';
+    EXPECT_EQ(apply(Operator::Multiply, "2.5", factor).size(), 2'000'000u);
+}
+
 TEST(Bounds, QuotientAtTheLargestExponentReadsBack)
 {
     const std::string quotient = apply(Operator::Divide, "1e1000000", "3e-1");

@@ -18,9 +18,13 @@ enum class MemberKind { Value, Set, Field };
 
 enum class Takes { Nothing, Value, OptionalValue };
 
-// params is nullopt when none were given.
-using MemberEvaluation
-    = std::string (*)(std::string_view value, std::optional<std::string_view> params);
+class WorkMeter;
+
+// params is nullopt when none were given. work is the statement's meter, null when it is not
+// metered: what only a reading of the texts tells (an exponent's alignment) is charged to it
+// after the reading and before the work.
+using MemberEvaluation = std::string (*)(
+    std::string_view value, std::optional<std::string_view> params, WorkMeter *work);
 
 // At most what the evaluation does, in the work meter's units, before it starts; params is empty
 // when none were given. The answer's copies are the caller's to count.

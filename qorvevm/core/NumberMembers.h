@@ -3,14 +3,21 @@
 #pragma once
 
 #include "TextMembers.h"
+#include "Work.h"
 
 #include "number/Number.h"
 
 namespace qorvevm::members {
 
-template <number::Operator op> std::string arithmetic(std::string_view value, Params params)
+// Each operand is read once: the reading sizes what the exponents add, then feeds the operation.
+template <number::Operator op>
+std::string arithmetic(std::string_view value, Params params, WorkMeter *work)
 {
-    return number::apply(op, value, *params);
+    const number::NumberReading left = number::readNumber(value);
+    const number::NumberReading right = number::readNumber(*params);
+    if (work)
+        work->charge(work::ofExponents(op, left, right));
+    return number::apply(op, left, right);
 }
 
 } // namespace qorvevm::members

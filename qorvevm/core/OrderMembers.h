@@ -15,7 +15,8 @@ int order(std::string_view left, std::string_view right);
 bool holds(int order, Comparison comparison);
 
 // "true" or "false".
-template <Comparison comparison> std::string compared(std::string_view value, Params params)
+template <Comparison comparison>
+std::string compared(std::string_view value, Params params, WorkMeter *)
 {
     return holds(order(value, *params), comparison) ? "true" : "false";
 }

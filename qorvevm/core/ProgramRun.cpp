@@ -74,8 +74,8 @@ void ProgramRun::loadMember(const Instruction &instruction)
 {
     const Subject subject = m_interpreter.subjectNamed(instruction.text, m_scope);
     m_work.charge(instruction.member->cost(subject.value(), {}));
-    push(StackValue(
-        m_interpreter.readMember(subject, { instruction.member, instruction.memberName })));
+    push(StackValue(m_interpreter.readMember(
+        subject, { instruction.member, instruction.memberName }, &m_work)));
 }
 
 void ProgramRun::valueMember(const Instruction &instruction)
@@ -83,7 +83,7 @@ void ProgramRun::valueMember(const Instruction &instruction)
     const StackValue value = pop();
     m_work.charge(instruction.member->cost(value.text(), {}));
     push(StackValue(m_interpreter.readMember(Subject { nullptr, false, value.text(), {} },
-        { instruction.member, instruction.memberName })));
+        { instruction.member, instruction.memberName }, &m_work)));
 }
 
 // Only members of values alone are called in programs, so this is a combination; nothing a
@@ -97,7 +97,9 @@ void ProgramRun::negateTop()
 {
     const StackValue value = pop();
     m_work.charge(work::ofNegation(value.text()));
-    push(StackValue(number::negate(value.text())));
+    const number::NumberReading reading = number::readNumber(value.text());
+    m_work.charge(work::ofNegationExponent(reading));
+    push(StackValue(number::negate(reading)));
 }
 
 void ProgramRun::combineTop(const Member &member)
@@ -105,7 +107,7 @@ void ProgramRun::combineTop(const Member &member)
     const StackValue right = pop();
     const StackValue left = pop();
     m_work.charge(member.cost(left.text(), right.text()));
-    push(StackValue(member.evaluate(left.text(), right.text())));
+    push(StackValue(member.evaluate(left.text(), right.text(), &m_work)));
 }
 
 // A view counts as much as a copy against the bound, so that what a program may hold does not

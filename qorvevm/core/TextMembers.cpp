@@ -9,37 +9,37 @@
 
 namespace qorvevm::members {
 
-std::string identity(std::string_view value, Params params)
+std::string identity(std::string_view value, Params params, WorkMeter *)
 {
     return std::string(params.value_or(value));
 }
 
-std::string valueOf(std::string_view value, Params)
+std::string valueOf(std::string_view value, Params, WorkMeter *)
 {
     return std::string(value);
 }
 
-std::string lengthOf(std::string_view value, Params)
+std::string lengthOf(std::string_view value, Params, WorkMeter *)
 {
     return std::to_string(text::characterCount(value));
 }
 
-std::string upperOf(std::string_view value, Params)
+std::string upperOf(std::string_view value, Params, WorkMeter *)
 {
     return text::upper(value);
 }
 
-std::string lowerOf(std::string_view value, Params)
+std::string lowerOf(std::string_view value, Params, WorkMeter *)
 {
     return text::lower(value);
 }
 
-std::string trimmed(std::string_view value, Params)
+std::string trimmed(std::string_view value, Params, WorkMeter *)
 {
     return std::string(text::trim(value));
 }
 
-std::string joined(std::string_view value, Params params)
+std::string joined(std::string_view value, Params params, WorkMeter *)
 {
     const std::string_view right = *params;
     if (value.size() + right.size() > limits::MaximumValueBytes)

@@ -7,17 +7,21 @@
 #include <string>
 #include <string_view>
 
+namespace qorvevm {
+class WorkMeter;
+}
+
 namespace qorvevm::members {
 
 using Params = std::optional<std::string_view>;
 
 // The params' value, or the object's own when there are none.
-std::string identity(std::string_view value, Params params);
-std::string valueOf(std::string_view value, Params params);
-std::string lengthOf(std::string_view value, Params params);
-std::string upperOf(std::string_view value, Params params);
-std::string lowerOf(std::string_view value, Params params);
-std::string trimmed(std::string_view value, Params params);
-std::string joined(std::string_view value, Params params);
+std::string identity(std::string_view value, Params params, WorkMeter *work);
+std::string valueOf(std::string_view value, Params params, WorkMeter *work);
+std::string lengthOf(std::string_view value, Params params, WorkMeter *work);
+std::string upperOf(std::string_view value, Params params, WorkMeter *work);
+std::string lowerOf(std::string_view value, Params params, WorkMeter *work);
+std::string trimmed(std::string_view value, Params params, WorkMeter *work);
+std::string joined(std::string_view value, Params params, WorkMeter *work);
 
 } // namespace qorvevm::members

@@ -37,46 +37,41 @@ constexpr std::size_t BytesPerCopyUnit = 4;
 constexpr std::size_t CaseUnitsPerByte = 2;
 constexpr std::size_t CountUnitsPerByte = 1;
 
-// What a number text stands for: the digits written, up to the digit bound, and its exponent.
-struct NumberSize {
-    std::size_t digits = 0;
-    std::size_t exponent = 0;
-};
-
-std::size_t exponentOf(std::string_view exponentText)
+// The digits a text can hold, as its size tells without reading it: one a byte, and no more than
+// the digit bound, past which the operation fails once it has read them. A text that is not a
+// number is charged as one of its size: it fails, or compares as a text, for less.
+std::size_t digitsAtMost(std::string_view text)
 {
-    constexpr auto ceiling = static_cast<std::size_t>(number::maximumExponent) + 1;
-    std::size_t value = 0;
-    for (const char digit : exponentText) {
-        if (digit < '0' || digit > '9')
-            continue;
-        value = value * 10 + static_cast<std::size_t>(digit - '0');
-        if (value >= ceiling)
-            return ceiling; // past the bound: the number fails as soon as it is read
-    }
-    return value;
-}
-
-// A text that is not a number fails at once and costs only its reading: no digits.
-NumberSize numberSize(std::string_view text)
-{
-    if (!number::isNumber(text))
-        return {};
-    constexpr auto digitBound = static_cast<std::size_t>(number::maximumDigits);
-    const std::size_t marker = std::min(text.find_first_of("eE"), text.size());
-    return { std::min(marker, digitBound), exponentOf(text.substr(marker)) };
-}
-
-std::size_t numberWork(NumberWeight weight, NumberSize size)
-{
-    return weight.perDigit * size.digits + weight.perExponent * size.exponent;
+    return std::min(text.size(), static_cast<std::size_t>(number::maximumDigits));
 }
 
 // Both operands are read, then both are numbers of the weight's work.
 std::size_t ofTwoNumbers(NumberWeight weight, std::string_view left, std::string_view right)
 {
-    return work::ofReading(left, right) + numberWork(weight, numberSize(left))
-        + numberWork(weight, numberSize(right));
+    return work::ofReading(left, right)
+        + weight.perDigit * (digitsAtMost(left) + digitsAtMost(right));
+}
+
+// A reading holds an exponent past the bound at one beyond it; one that is not a number has none.
+std::size_t exponentSize(const number::NumberReading &reading)
+{
+    return static_cast<std::size_t>(reading.exponent < 0 ? -reading.exponent : reading.exponent);
+}
+
+NumberWeight arithmeticWeight(number::Operator op)
+{
+    switch (op) {
+    case number::Operator::Add:
+    case number::Operator::Subtract:
+        return SumWeight;
+    case number::Operator::Multiply:
+        return ProductWeight;
+    case number::Operator::Divide:
+        return QuotientWeight;
+    case number::Operator::Remainder:
+        return RemainderWeight;
+    }
+    return SumWeight;
 }
 
 } // namespace
@@ -149,21 +144,26 @@ std::size_t ofRemainder(std::string_view left, std::string_view right)
     return ofTwoNumbers(RemainderWeight, left, right);
 }
 
-// Only two numbers compare by value; any other pair compares as texts.
+// Comparisons read digits in place whatever the exponents, so the sizes tell all.
 std::size_t ofComparison(std::string_view left, std::string_view right)
 {
-    const NumberSize leftSize = numberSize(left);
-    const NumberSize rightSize = numberSize(right);
-    const std::size_t reading = ofReading(left, right);
-    if (leftSize.digits == 0 || rightSize.digits == 0)
-        return reading;
-    return reading + numberWork(ComparisonWeight, leftSize)
-        + numberWork(ComparisonWeight, rightSize);
+    return ofTwoNumbers(ComparisonWeight, left, right);
 }
 
 std::size_t ofNegation(std::string_view value)
 {
-    return ofCopy(value.size()) + numberWork(NegationWeight, numberSize(value));
+    return ofCopy(value.size()) + NegationWeight.perDigit * digitsAtMost(value);
+}
+
+std::size_t ofExponents(
+    number::Operator op, const number::NumberReading &left, const number::NumberReading &right)
+{
+    return arithmeticWeight(op).perExponent * (exponentSize(left) + exponentSize(right));
+}
+
+std::size_t ofNegationExponent(const number::NumberReading &value)
+{
+    return NegationWeight.perExponent * exponentSize(value);
 }
 
 std::size_t ofMemberStatement(MemberCost memberCost, std::string_view left, std::string_view right)

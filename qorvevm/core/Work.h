@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Member.h" // MemberCost only
+#include "number/Number.h"
 
 #include <atomic>
 #include <cstddef>
@@ -52,15 +53,22 @@ std::size_t ofCounting(std::string_view value, std::string_view params);
 // A field's own value is copied, and counted as a copy.
 std::size_t ofField(std::string_view value, std::string_view params);
 
-// Number members.
+// Number members, from the texts' sizes alone, so that a statement past a limit is refused before
+// anything is read: a text has at most one digit a byte. What the exponents add is known only
+// from the reading (ofExponents).
 std::size_t ofSum(std::string_view left, std::string_view right);
 std::size_t ofProduct(std::string_view left, std::string_view right);
 std::size_t ofQuotient(std::string_view left, std::string_view right);
 std::size_t ofRemainder(std::string_view left, std::string_view right);
 std::size_t ofComparison(std::string_view left, std::string_view right);
 
-// Unary minus.
+// Unary minus, from the size alone.
 std::size_t ofNegation(std::string_view value);
+
+// What the operands' exponents add to an arithmetic operation, or to a negation, once read.
+std::size_t ofExponents(
+    number::Operator op, const number::NumberReading &left, const number::NumberReading &right);
+std::size_t ofNegationExponent(const number::NumberReading &value);
 
 // A whole member statement with params: the step, the member's work, and the copies of its
 // answer, which is never longer than the two texts unless the member's cost already counts it.

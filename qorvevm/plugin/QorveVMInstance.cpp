@@ -6,7 +6,6 @@
 #include "Limits.h"
 
 #include <QByteArray>
-#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -75,9 +74,9 @@ bool isAscii(const QString &text)
         text.utf16(), text.utf16() + text.size(), [](char16_t unit) { return unit < 0x80; });
 }
 
-// A program's UTF-8, which the compiled program keeps: made once, at its size, so that the
-// engine holds the text once beside the caller's own. Past the bound in units is past it in
-// bytes, as for Utf8.
+// A program's UTF-8, which the compiled program keeps: an ASCII text, as programs mostly are,
+// is written once at its size, so that the engine holds it once beside the caller's own. Past
+// the bound in units is past it in bytes, as for Utf8.
 std::string programText(const QString &text)
 {
     const auto units = static_cast<std::size_t>(text.size());
@@ -88,12 +87,9 @@ std::string programText(const QString &text)
         std::copy(text.utf16(), text.utf16() + units, bytes.begin());
         return bytes;
     }
-    QStringEncoder encoder(QStringEncoder::Utf8);
-    std::string bytes(static_cast<std::size_t>(encoder.requiredSpace(text.size())), '\0');
-    const char *end = encoder.appendToBuffer(bytes.data(), text);
-    bytes.resize(static_cast<std::size_t>(end - bytes.data()));
-    bytes.shrink_to_fit();
-    return bytes;
+    // Converted as every other text is, lone surrogates and all; held twice only for a moment.
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QString fromUtf8(std::string_view text)

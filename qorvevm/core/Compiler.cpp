@@ -32,9 +32,13 @@ constexpr std::array ComparisonSymbols = { "==", "!=", "<=", ">=", "<", ">" };
 
 } // namespace
 
+// Every instruction but a statement's end takes at least one byte of its own (a name, a digit,
+// an operator, a bracket), and every statement but the last ends with a ";", so a program never
+// needs more instructions than one a byte, and one more.
 Compiler::Compiler(std::string_view source)
     : m_source(source)
 {
+    m_instructions.reserve(source.size() + 1);
 }
 
 std::vector<Instruction> Compiler::compileProgram()
@@ -45,7 +49,9 @@ std::vector<Instruction> Compiler::compileProgram()
     skipBlanks();
     if (!atEnd())
         failExpected("an operator, \";\" or the end of the program");
-    m_instructions.shrink_to_fit();
+    // A program of long literals needs far fewer than it was given room for.
+    if (m_instructions.size() < m_instructions.capacity() / 2)
+        m_instructions.shrink_to_fit();
     return std::move(m_instructions);
 }
 
@@ -186,13 +192,11 @@ void Compiler::memberAfter(std::size_t position, std::string_view name)
     if (member.row->takes == Takes::Value)
         fail(failures::needsParams(name), position);
     Instruction &last = m_instructions.back();
-    if (last.opcode != Opcode::LoadName) {
+    if (last.opcode() != Opcode::LoadName) {
         emit(Opcode::ValueMember, {}, member);
         return;
     }
-    last.opcode = Opcode::LoadMember;
-    last.member = member.row;
-    last.memberName = member.name;
+    last.becomeLoadMember(m_source, member);
 }
 
 // Params in parentheses, compiled onto the stack; false when none follow. Members that change a
@@ -315,7 +319,7 @@ void Compiler::enterNesting()
 
 void Compiler::emit(Opcode opcode, std::string_view text, NamedMember member)
 {
-    m_instructions.push_back(Instruction { opcode, text, member.row, member.name });
+    m_instructions.emplace_back(opcode, m_source, text, member);
 }
 
 void Compiler::emitCombine(std::string_view symbol)

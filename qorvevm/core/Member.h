@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,6 +58,12 @@ void checkParams(const NamedMember &member, bool hasParams);
 
 // Every row but the field's, in the order Qorve.members lists them.
 std::span<const Member> namedMembers();
+
+// A row's place in the table, small enough to keep in a compact instruction, and the row at a
+// place; NoRow stands for no member.
+inline constexpr std::uint8_t NoRow = UINT8_MAX;
+std::uint8_t rowIndex(const Member *row);
+const Member *rowAt(std::uint8_t index);
 
 // Every member, one a line: its name, two blanks, what it takes and gives.
 std::string memberDescriptions();

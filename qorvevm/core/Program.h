@@ -31,6 +31,8 @@ public:
     Program &operator=(const Program &) = delete;
 
     const std::vector<Instruction> &instructions() const { return m_instructions; }
+    // What the instructions' texts are offsets into.
+    std::string_view source() const { return m_source; }
     // What the compiled program holds in memory, for the bound on queued work.
     std::size_t memoryBytes() const;
 

@@ -18,6 +18,7 @@ ProgramRun::ProgramRun(Interpreter &interpreter, const Subject &scope, WorkMeter
 
 std::optional<std::string> ProgramRun::run(const Program &program)
 {
+    m_source = program.source();
     for (const Instruction &instruction : program.instructions())
         execute(instruction);
     if (!m_value)
@@ -28,12 +29,12 @@ std::optional<std::string> ProgramRun::run(const Program &program)
 void ProgramRun::execute(const Instruction &instruction)
 {
     m_work.charge(work::StepUnits);
-    switch (instruction.opcode) {
+    switch (instruction.opcode()) {
     case Opcode::PushText:
-        push(StackValue(instruction.text));
+        push(StackValue(instruction.text(m_source)));
         return;
     case Opcode::LoadName:
-        push(StackValue(m_interpreter.subjectNamed(instruction.text, m_scope).value()));
+        push(StackValue(m_interpreter.subjectNamed(instruction.text(m_source), m_scope).value()));
         return;
     case Opcode::LoadMember:
         loadMember(instruction);
@@ -48,20 +49,21 @@ void ProgramRun::execute(const Instruction &instruction)
         negateTop();
         return;
     case Opcode::Combine:
-        combineTop(*instruction.member);
+        combineTop(*instruction.member());
         return;
     case Opcode::AssignName: {
         m_value.reset(); // it may view what is assigned
         const StackValue value = pop();
         m_work.charge(work::ofCopy(value.text().size()));
-        m_interpreter.assignName(instruction.text, m_scope, value.text());
+        m_interpreter.assignName(instruction.text(m_source), m_scope, value.text());
         return;
     }
     case Opcode::AssignField: {
         m_value.reset();
         const StackValue value = pop();
         m_work.charge(work::ofCopy(value.text().size()));
-        m_interpreter.assignField(instruction.text, instruction.memberName, m_scope, value.text());
+        m_interpreter.assignField(
+            instruction.text(m_source), instruction.memberName(m_source), m_scope, value.text());
         return;
     }
     case Opcode::EndExpression:
@@ -72,25 +74,25 @@ void ProgramRun::execute(const Instruction &instruction)
 
 void ProgramRun::loadMember(const Instruction &instruction)
 {
-    const Subject subject = m_interpreter.subjectNamed(instruction.text, m_scope);
-    m_work.charge(instruction.member->cost(subject.value(), {}));
+    const Subject subject = m_interpreter.subjectNamed(instruction.text(m_source), m_scope);
+    m_work.charge(instruction.member()->cost(subject.value(), {}));
     push(StackValue(m_interpreter.readMember(
-        subject, { instruction.member, instruction.memberName }, &m_work)));
+        subject, { instruction.member(), instruction.memberName(m_source) }, &m_work)));
 }
 
 void ProgramRun::valueMember(const Instruction &instruction)
 {
     const StackValue value = pop();
-    m_work.charge(instruction.member->cost(value.text(), {}));
+    m_work.charge(instruction.member()->cost(value.text(), {}));
     push(StackValue(m_interpreter.readMember(Subject { nullptr, false, value.text(), {} },
-        { instruction.member, instruction.memberName }, &m_work)));
+        { instruction.member(), instruction.memberName(m_source) }, &m_work)));
 }
 
 // Only members of values alone are called in programs, so this is a combination; nothing a
 // view on the stack points to changes.
 void ProgramRun::callMember(const Instruction &instruction)
 {
-    combineTop(*instruction.member);
+    combineTop(*instruction.member());
 }
 
 void ProgramRun::negateTop()

@@ -60,6 +60,7 @@ private:
     Interpreter &m_interpreter;
     const Subject m_scope;
     WorkMeter &m_work;
+    std::string_view m_source; // the running program's
     std::vector<StackValue> m_stack;
     std::size_t m_stackBytes = 0;
     std::optional<StackValue> m_value;

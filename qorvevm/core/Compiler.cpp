@@ -28,7 +28,9 @@ bool isDigit(char character)
     return character >= '0' && character <= '9';
 }
 
-constexpr std::array ComparisonSymbols = { "==", "!=", "<=", ">=", "<", ">" };
+using namespace std::string_view_literals;
+
+constexpr std::array ComparisonSymbols = { "=="sv, "!="sv, "<="sv, ">="sv, "<"sv, ">"sv };
 
 } // namespace
 
@@ -98,15 +100,14 @@ void Compiler::expression()
     join();
     for (;;) {
         skipBlanks();
-        const char *found = nullptr;
-        for (const char *symbol : ComparisonSymbols)
-            if (m_source.substr(m_position).starts_with(symbol)) {
+        std::string_view found;
+        for (const std::string_view symbol : ComparisonSymbols)
+            if (accept(symbol)) {
                 found = symbol;
                 break;
             }
-        if (!found)
+        if (found.empty())
             return;
-        m_position += std::string_view(found).size();
         join();
         emitCombine(found);
     }
@@ -291,6 +292,9 @@ void Compiler::skipBlanks()
 bool Compiler::accept(std::string_view symbol)
 {
     skipBlanks();
+    // Most tries fail at the first character: compiling costs a look at each byte, no more.
+    if (atEnd() || m_source[m_position] != symbol.front())
+        return false;
     if (!m_source.substr(m_position).starts_with(symbol))
         return false;
     m_position += symbol.size();

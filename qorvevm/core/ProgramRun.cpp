@@ -104,12 +104,16 @@ void ProgramRun::negateTop()
     push(StackValue(number::negate(reading)));
 }
 
+// The operands are read where they stand, then replaced by the answer.
 void ProgramRun::combineTop(const Member &member)
 {
-    const StackValue right = pop();
-    const StackValue left = pop();
-    m_work.charge(member.cost(left.text(), right.text()));
-    push(StackValue(member.evaluate(left.text(), right.text(), &m_work)));
+    const std::string_view left = m_stack[m_stack.size() - 2].text();
+    const std::string_view right = m_stack.back().text();
+    m_work.charge(member.cost(left, right));
+    std::string answer = member.evaluate(left, right, &m_work);
+    pop();
+    pop();
+    push(StackValue(std::move(answer)));
 }
 
 // A view counts as much as a copy against the bound, so that what a program may hold does not

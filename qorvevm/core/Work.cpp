@@ -81,20 +81,17 @@ WorkMeter::WorkMeter(
     : m_stopRequested(stopRequested)
     , m_programLimit(programLimit)
     , m_accountLeft(accountLeft)
+    , m_limit(std::min(programLimit, accountLeft))
 {
 }
 
-void WorkMeter::charge(std::size_t units)
+void WorkMeter::refuse(std::size_t total) const
 {
-    // Relaxed: the flag carries no data, and the step after it is seen is soon enough.
     if (m_stopRequested.load(std::memory_order_relaxed))
         throw Failure(failures::stopped());
-    const std::size_t total = m_used + units;
     if (total > m_programLimit)
         throw Failure(failures::workLimit());
-    if (total > m_accountLeft)
-        throw Failure(failures::queuedWorkLimit());
-    m_used = total;
+    throw Failure(failures::queuedWorkLimit());
 }
 
 namespace work {

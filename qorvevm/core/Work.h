@@ -23,15 +23,26 @@ public:
         const std::atomic<bool> &stopRequested, std::size_t programLimit, std::size_t accountLeft);
 
     // Counts a step before it is done: a Failure when the engine is stopping, or when the step
-    // would take the work past a limit, so that no step starts that would overdraw.
-    void charge(std::size_t units);
+    // would take the work past a limit, so that no step starts that would overdraw. Inline: every
+    // instruction of a program comes through here.
+    void charge(std::size_t units)
+    {
+        const std::size_t total = m_used + units;
+        // Relaxed: the flag carries no data, and the step after it is seen is soon enough.
+        if (total > m_limit || m_stopRequested.load(std::memory_order_relaxed))
+            refuse(total);
+        m_used = total;
+    }
 
     std::size_t used() const { return m_used; }
 
 private:
+    [[noreturn]] void refuse(std::size_t total) const;
+
     const std::atomic<bool> &m_stopRequested;
     const std::size_t m_programLimit;
     const std::size_t m_accountLeft;
+    const std::size_t m_limit; // the nearer of the two
     std::size_t m_used = 0;
 };
 

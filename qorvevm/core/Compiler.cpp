@@ -29,13 +29,19 @@ bool isDigit(char character)
     return character >= '0' && character <= '9';
 }
 
-constexpr std::array ComparisonSymbols = { "==", "!=", "<=", ">=", "<", ">" };
+using namespace std::string_view_literals;
+
+constexpr std::array ComparisonSymbols = { "=="sv, "!="sv, "<="sv, ">="sv, "<"sv, ">"sv };
 
 } // namespace
 
+// Every instruction but a statement's end takes at least one byte of its own (a name, a digit,
+// an operator, a bracket), and every statement but the last ends with a ";", so a program never
+// needs more instructions than one a byte, and one more.
 Compiler::Compiler(std::string_view source)
     : m_source(source)
 {
+    m_instructions.reserve(source.size() + 1);
 }
 
 std::vector<Instruction> Compiler::compileProgram()
@@ -46,7 +52,9 @@ std::vector<Instruction> Compiler::compileProgram()
     skipBlanks();
     if (!atEnd())
         failExpected("an operator, \";\" or the end of the program");
-    m_instructions.shrink_to_fit();
+    // A program of long literals needs far fewer than it was given room for.
+    if (m_instructions.size() < m_instructions.capacity() / 2)
+        m_instructions.shrink_to_fit();
     return std::move(m_instructions);
 }
 
@@ -93,15 +101,14 @@ void Compiler::expression()
     join();
     for (;;) {
         skipBlanks();
-        const char *found = nullptr;
-        for (const char *symbol : ComparisonSymbols)
-            if (m_source.substr(m_position).starts_with(symbol)) {
+        std::string_view found;
+        for (const std::string_view symbol : ComparisonSymbols)
+            if (accept(symbol)) {
                 found = symbol;
                 break;
             }
-        if (!found)
+        if (found.empty())
             return;
-        m_position += std::string_view(found).size();
         join();
         emitCombine(found);
     }
@@ -199,13 +206,11 @@ void Compiler::memberAfter(std::size_t position, std::string_view name)
     if (member.row->takes == Takes::Value)
         fail(failures::needsParams(name), position);
     Instruction &last = m_instructions.back();
-    if (last.opcode != Opcode::LoadName) {
+    if (last.opcode() != Opcode::LoadName) {
         emit(Opcode::ValueMember, {}, member);
         return;
     }
-    last.opcode = Opcode::LoadMember;
-    last.member = member.row;
-    last.memberName = member.name;
+    last.becomeLoadMember(m_source, member);
 }
 
 // Params in parentheses, compiled onto the stack; false when none follow. Members that change a
@@ -300,6 +305,9 @@ void Compiler::skipBlanks()
 bool Compiler::accept(std::string_view symbol)
 {
     skipBlanks();
+    // Most tries fail at the first character: compiling costs a look at each byte, no more.
+    if (atEnd() || m_source[m_position] != symbol.front())
+        return false;
     if (!m_source.substr(m_position).starts_with(symbol))
         return false;
     m_position += symbol.size();
@@ -328,7 +336,7 @@ void Compiler::enterNesting()
 
 void Compiler::emit(Opcode opcode, std::string_view text, NamedMember member)
 {
-    m_instructions.push_back(Instruction { opcode, text, member.row, member.name });
+    m_instructions.emplace_back(opcode, m_source, text, member);
 }
 
 void Compiler::emitCombine(std::string_view symbol)

@@ -50,15 +50,16 @@ std::string Interpreter::evaluateMember(std::string_view object, std::string_vie
     if (statement.params.kind == Operand::Kind::Absent) {
         if (work)
             work->charge(readWork(subject, statement.member));
-        return answer(readMember(subject, statement.member), result);
+        return answer(readMember(subject, statement.member, work), result);
     }
+    // Read in place: params name a reference's value, never a field, and only the object's value
+    // or its fields change before the answer is made, from a copy or in a self-assignment that
+    // leaves the text as it was.
     const std::string_view paramsText = subjectOf(statement.params).value();
     if (work)
         work->charge(
             work::ofMemberStatement(statement.member.row->cost, subject.value(), paramsText));
-    // a copy: setting the object may change the text that the params name
-    const std::string paramsValue(paramsText);
-    return answer(applyMember(subject, statement.member, paramsValue), result);
+    return answer(applyMember(subject, statement.member, paramsText, work), result);
 }
 
 MemberStatement Interpreter::memberStatement(
@@ -145,12 +146,13 @@ void Interpreter::assignField(
     m_store.setField(*subject.reference, field, value);
 }
 
-std::string Interpreter::readMember(const Subject &subject, const NamedMember &member)
+std::string Interpreter::readMember(
+    const Subject &subject, const NamedMember &member, WorkMeter *work)
 {
     checkParams(member, false);
     switch (member.row->kind) {
     case MemberKind::Value:
-        return member.row->evaluate(subject.value(), std::nullopt);
+        return member.row->evaluate(subject.value(), std::nullopt, work);
     case MemberKind::Set:
         throw Failure(failures::needsParams(member.name));
     case MemberKind::Field:
@@ -160,12 +162,12 @@ std::string Interpreter::readMember(const Subject &subject, const NamedMember &m
 }
 
 std::string Interpreter::applyMember(
-    const Subject &subject, const NamedMember &member, std::string_view params)
+    const Subject &subject, const NamedMember &member, std::string_view params, WorkMeter *work)
 {
     checkParams(member, true);
     switch (member.row->kind) {
     case MemberKind::Value:
-        return member.row->evaluate(subject.value(), params);
+        return member.row->evaluate(subject.value(), params, work);
     case MemberKind::Set:
         m_store.setValue(writable(subject, member), params);
         return std::string(params);

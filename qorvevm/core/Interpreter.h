@@ -69,10 +69,12 @@ public:
     void assignField(std::string_view name, std::string_view field, const Subject &scope,
         std::string_view value);
 
-    // A member without params, or with them.
-    std::string readMember(const Subject &subject, const NamedMember &member);
-    std::string applyMember(
-        const Subject &subject, const NamedMember &member, std::string_view params);
+    // A member without params, or with them; work, when the statement is metered, takes what the
+    // member's reading of its texts adds to the cost charged before.
+    std::string readMember(
+        const Subject &subject, const NamedMember &member, WorkMeter *work = nullptr);
+    std::string applyMember(const Subject &subject, const NamedMember &member,
+        std::string_view params, WorkMeter *work = nullptr);
 
 private:
     Subject subjectOf(const Operand &operand);

@@ -135,24 +135,24 @@ void Machine::invokeMember(
 }
 
 std::string Machine::evaluateString(
-    std::string_view object, std::string_view params, std::string_view resultName)
+    std::string_view object, std::string params, std::string_view resultName)
 {
     checkRunning();
     checkTextSize(object);
     checkTextSize(resultName);
-    const auto program = Program::compile(params);
+    const auto program = Program::compile(std::move(params));
     return synchronously([&] {
         WorkMeter work(m_stopped, limits::MaximumWorkUnits, WorkMeter::Unlimited);
         return evaluateProgram(m_interpreter, object, *program, resultName, work);
     });
 }
 
-void Machine::invokeString(std::string_view object, std::string_view params)
+void Machine::invokeString(std::string_view object, std::string params)
 {
     checkRunning();
     checkTextSize(object);
     operandOf(object, "object");
-    std::shared_ptr<const Program> program = Program::compile(params);
+    std::shared_ptr<const Program> program = Program::compile(std::move(params));
     auto objectText = std::make_shared<const std::string>(object);
     const std::size_t bytes = program->memoryBytes() + object.size() + QueuedOverheadBytes;
     m_queue.push(

@@ -155,6 +155,25 @@ std::span<const Member> namedMembers()
     return Members;
 }
 
+// The field's row comes after the others.
+static_assert(Members.size() + 1 < NoRow, "every row has a place that fits an instruction");
+
+std::uint8_t rowIndex(const Member *row)
+{
+    if (!row)
+        return NoRow;
+    if (row == &FieldMember)
+        return static_cast<std::uint8_t>(Members.size());
+    return static_cast<std::uint8_t>(row - Members.data());
+}
+
+const Member *rowAt(std::uint8_t index)
+{
+    if (index == NoRow)
+        return nullptr;
+    return index < Members.size() ? &Members[index] : &FieldMember;
+}
+
 // The empty member is written as the literal that names it.
 std::string memberDescriptions()
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,9 +19,13 @@ enum class MemberKind { Value, Set, Field };
 
 enum class Takes { Nothing, Value, OptionalValue };
 
-// params is nullopt when none were given.
-using MemberEvaluation
-    = std::string (*)(std::string_view value, std::optional<std::string_view> params);
+class WorkMeter;
+
+// params is nullopt when none were given. work is the statement's meter, null when it is not
+// metered: what only a reading of the texts tells (an exponent's alignment) is charged to it
+// after the reading and before the work.
+using MemberEvaluation = std::string (*)(
+    std::string_view value, std::optional<std::string_view> params, WorkMeter *work);
 
 // At most what the evaluation does, in the work meter's units, before it starts; params is empty
 // when none were given. The answer's copies are the caller's to count.
@@ -53,6 +58,12 @@ void checkParams(const NamedMember &member, bool hasParams);
 
 // Every row but the field's, in the order Qorve.members lists them.
 std::span<const Member> namedMembers();
+
+// A row's place in the table, small enough to keep in a compact instruction, and the row at a
+// place; NoRow stands for no member.
+inline constexpr std::uint8_t NoRow = UINT8_MAX;
+std::uint8_t rowIndex(const Member *row);
+const Member *rowAt(std::uint8_t index);
 
 // Every member, one a line: its name, two blanks, what it takes and gives.
 std::string memberDescriptions();

@@ -6,11 +6,14 @@
 
 namespace qorvevm::members {
 
-// UTF-8 bytes compared unsigned keep code point order.
+// Each text is read once, to tell a number and to compare it. UTF-8 bytes compared unsigned keep
+// code point order.
 int order(std::string_view left, std::string_view right)
 {
-    if (number::isNumber(left) && number::isNumber(right))
-        return number::compare(left, right);
+    const number::NumberReading leftReading = number::readNumber(left);
+    const number::NumberReading rightReading = number::readNumber(right);
+    if (leftReading.hasNumberForm() && rightReading.hasNumberForm())
+        return number::compare(leftReading, rightReading);
     return left.compare(right);
 }
 
@@ -33,12 +36,12 @@ bool holds(int order, Comparison comparison)
     return false;
 }
 
-std::string smaller(std::string_view value, Params params)
+std::string smaller(std::string_view value, Params params, WorkMeter *)
 {
     return std::string(order(*params, value) < 0 ? *params : value);
 }
 
-std::string larger(std::string_view value, Params params)
+std::string larger(std::string_view value, Params params, WorkMeter *)
 {
     return std::string(order(*params, value) > 0 ? *params : value);
 }

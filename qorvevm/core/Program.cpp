@@ -10,7 +10,7 @@
 namespace qorvevm {
 
 Program::Program(Source source)
-    : m_source(source.text)
+    : m_source(std::move(source.text))
 {
 }
 
@@ -20,10 +20,10 @@ void Program::checkLength(std::size_t bytes)
         throw Failure(failures::programLength());
 }
 
-std::shared_ptr<const Program> Program::compile(std::string_view source)
+std::shared_ptr<const Program> Program::compile(std::string source)
 {
     checkLength(source.size());
-    auto program = std::make_shared<Program>(Source { source });
+    auto program = std::make_shared<Program>(Source { std::move(source) });
     program->m_instructions = Compiler(program->m_source).compileProgram();
     return program;
 }

@@ -89,12 +89,6 @@ bool isName(std::string_view text)
     return text.size() <= limits::MaximumNameBytes && hasNameForm(text);
 }
 
-bool isBlank(char character)
-{
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r'
-        || character == '\v' || character == '\f';
-}
-
 std::size_t characterCount(std::string_view text)
 {
     std::size_t count = 0;

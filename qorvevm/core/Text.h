@@ -23,8 +23,12 @@ bool hasNameForm(std::string_view text);
 bool isNameStart(char character);
 bool isNamePart(char character);
 
-// Blanks as trim and the program reader see them: spaces, tabs and line breaks.
-bool isBlank(char character);
+// Blanks as trim and the program reader see them: spaces, tabs and line breaks. Inline: the
+// program reader asks it of every byte.
+inline bool isBlank(char character)
+{
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
 
 // Unicode code points of UTF-8 text (bytes that do not continue a sequence).
 std::size_t characterCount(std::string_view text);

@@ -6,6 +6,7 @@
 #include "FailureTexts.h"
 #include "Limits.h"
 #include "Text.h"
+#include "Work.h"
 #include "number/Number.h"
 
 #include <cstring>
@@ -13,37 +14,37 @@
 
 namespace qorvevm::members {
 
-std::string identity(std::string_view value, Params params)
+std::string identity(std::string_view value, Params params, WorkMeter *)
 {
     return std::string(params.value_or(value));
 }
 
-std::string valueOf(std::string_view value, Params)
+std::string valueOf(std::string_view value, Params, WorkMeter *)
 {
     return std::string(value);
 }
 
-std::string lengthOf(std::string_view value, Params)
+std::string lengthOf(std::string_view value, Params, WorkMeter *)
 {
     return std::to_string(text::characterCount(value));
 }
 
-std::string upperOf(std::string_view value, Params)
+std::string upperOf(std::string_view value, Params, WorkMeter *)
 {
     return text::upper(value);
 }
 
-std::string lowerOf(std::string_view value, Params)
+std::string lowerOf(std::string_view value, Params, WorkMeter *)
 {
     return text::lower(value);
 }
 
-std::string trimmed(std::string_view value, Params)
+std::string trimmed(std::string_view value, Params, WorkMeter *)
 {
     return std::string(text::trim(value));
 }
 
-std::string joined(std::string_view value, Params params)
+std::string joined(std::string_view value, Params params, WorkMeter *)
 {
     const std::string_view right = *params;
     if (value.size() + right.size() > limits::MaximumValueBytes)
@@ -55,18 +56,18 @@ std::string joined(std::string_view value, Params params)
     return result;
 }
 
-std::string left(std::string_view value, Params params)
+std::string left(std::string_view value, Params params, WorkMeter *)
 {
     return std::string(text::firstCharacters(value, countOf("left", *params)));
 }
 
-std::string right(std::string_view value, Params params)
+std::string right(std::string_view value, Params params, WorkMeter *)
 {
     return std::string(text::lastCharacters(value, countOf("right", *params)));
 }
 
 // memmem searches in linear time and constant room, whatever the two texts.
-std::string find(std::string_view value, Params params)
+std::string find(std::string_view value, Params params, WorkMeter *)
 {
     const std::string_view wanted = *params;
     if (wanted.empty())
@@ -78,13 +79,15 @@ std::string find(std::string_view value, Params params)
     return std::to_string(text::characterCount(value.substr(0, place)) + 1);
 }
 
-std::string repeat(std::string_view value, Params params)
+std::string repeat(std::string_view value, Params params, WorkMeter *work)
 {
     const std::size_t count = countOf("repeat", *params);
     if (value.empty() || count == 0)
         return {};
     if (count > limits::MaximumValueBytes / value.size())
         throw Failure(failures::repeatedLength());
+    if (work)
+        work->charge(work::ofRepeated(count * value.size()));
     std::string result;
     result.reserve(value.size() * count);
     for (std::size_t copy = 0; copy < count; ++copy)

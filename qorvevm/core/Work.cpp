@@ -5,7 +5,6 @@
 
 #include "Failure.h"
 #include "FailureTexts.h"
-#include "Limits.h"
 #include "number/Bounds.h"
 #include "number/Number.h"
 
@@ -50,46 +49,41 @@ constexpr std::size_t WalkUnitsPerByte = 2;
 // A search for a text reads both in linear time, a few times over at worst.
 constexpr std::size_t SearchUnitsPerByte = 4;
 
-// What a number text stands for: the digits written, up to the digit bound, and its exponent.
-struct NumberSize {
-    std::size_t digits = 0;
-    std::size_t exponent = 0;
-};
-
-std::size_t exponentOf(std::string_view exponentText)
+// The digits a text can hold, as its size tells without reading it: one a byte, and no more than
+// the digit bound, past which the operation fails once it has read them. A text that is not a
+// number is charged as one of its size: it fails, or compares as a text, for less.
+std::size_t digitsAtMost(std::string_view text)
 {
-    constexpr auto ceiling = static_cast<std::size_t>(number::maximumExponent) + 1;
-    std::size_t value = 0;
-    for (const char digit : exponentText) {
-        if (digit < '0' || digit > '9')
-            continue;
-        value = value * 10 + static_cast<std::size_t>(digit - '0');
-        if (value >= ceiling)
-            return ceiling; // past the bound: the number fails as soon as it is read
-    }
-    return value;
-}
-
-// A text that is not a number fails at once and costs only its reading: no digits.
-NumberSize numberSize(std::string_view text)
-{
-    if (!number::isNumber(text))
-        return {};
-    constexpr auto digitBound = static_cast<std::size_t>(number::maximumDigits);
-    const std::size_t marker = std::min(text.find_first_of("eE"), text.size());
-    return { std::min(marker, digitBound), exponentOf(text.substr(marker)) };
-}
-
-std::size_t numberWork(NumberWeight weight, NumberSize size)
-{
-    return weight.perDigit * size.digits + weight.perExponent * size.exponent;
+    return std::min(text.size(), static_cast<std::size_t>(number::maximumDigits));
 }
 
 // Both operands are read, then both are numbers of the weight's work.
 std::size_t ofTwoNumbers(NumberWeight weight, std::string_view left, std::string_view right)
 {
-    return work::ofReading(left, right) + numberWork(weight, numberSize(left))
-        + numberWork(weight, numberSize(right));
+    return work::ofReading(left, right)
+        + weight.perDigit * (digitsAtMost(left) + digitsAtMost(right));
+}
+
+// A reading holds an exponent past the bound at one beyond it; one that is not a number has none.
+std::size_t exponentSize(const number::NumberReading &reading)
+{
+    return static_cast<std::size_t>(reading.exponent < 0 ? -reading.exponent : reading.exponent);
+}
+
+NumberWeight arithmeticWeight(number::Operator op)
+{
+    switch (op) {
+    case number::Operator::Add:
+    case number::Operator::Subtract:
+        return SumWeight;
+    case number::Operator::Multiply:
+        return ProductWeight;
+    case number::Operator::Divide:
+        return QuotientWeight;
+    case number::Operator::Remainder:
+        return RemainderWeight;
+    }
+    return SumWeight;
 }
 
 } // namespace
@@ -99,20 +93,17 @@ WorkMeter::WorkMeter(
     : m_stopRequested(stopRequested)
     , m_programLimit(programLimit)
     , m_accountLeft(accountLeft)
+    , m_limit(std::min(programLimit, accountLeft))
 {
 }
 
-void WorkMeter::charge(std::size_t units)
+void WorkMeter::refuse(std::size_t total) const
 {
-    // Relaxed: the flag carries no data, and the step after it is seen is soon enough.
     if (m_stopRequested.load(std::memory_order_relaxed))
         throw Failure(failures::stopped());
-    const std::size_t total = m_used + units;
     if (total > m_programLimit)
         throw Failure(failures::workLimit());
-    if (total > m_accountLeft)
-        throw Failure(failures::queuedWorkLimit());
-    m_used = total;
+    throw Failure(failures::queuedWorkLimit());
 }
 
 namespace work {
@@ -162,18 +153,13 @@ std::size_t ofRemainder(std::string_view left, std::string_view right)
     return ofTwoNumbers(RemainderWeight, left, right);
 }
 
-// Only two numbers compare by value; any other pair compares as texts.
+// Comparisons read digits in place whatever the exponents, so the sizes tell all.
 std::size_t ofComparison(std::string_view left, std::string_view right)
 {
-    const NumberSize leftSize = numberSize(left);
-    const NumberSize rightSize = numberSize(right);
-    const std::size_t reading = ofReading(left, right);
-    if (leftSize.digits == 0 || rightSize.digits == 0)
-        return reading;
-    return reading + numberWork(ComparisonWeight, leftSize)
-        + numberWork(ComparisonWeight, rightSize);
+    return ofTwoNumbers(ComparisonWeight, left, right);
 }
 
+// The exponent's zeros are the reading's to count (ofNegationExponent).
 std::size_t ofMagnitude(std::string_view value, std::string_view)
 {
     return ofNegation(value);
@@ -181,32 +167,40 @@ std::size_t ofMagnitude(std::string_view value, std::string_view)
 
 std::size_t ofSign(std::string_view value, std::string_view)
 {
-    return ofCopy(value.size()) + numberWork(ComparisonWeight, numberSize(value));
+    return ofCopy(value.size()) + ComparisonWeight.perDigit * digitsAtMost(value);
 }
 
-// An exact root of a far exponent is written out in full: half the exponent's zeros.
+// The root of seventy leading digits, once the number is read; an exact root of a far exponent
+// writes half its zeros, which the reading counts.
 std::size_t ofSquareRoot(std::string_view value, std::string_view)
 {
-    return ofCopy(value.size()) + numberWork(NegationWeight, numberSize(value)) + SquareRootUnits;
+    return ofNegation(value) + SquareRootUnits;
 }
 
-// Rounding to tens and beyond writes zeros for the places it rounds away.
+// The zeros of rounding to tens and beyond are counted once the places are read (ofPlaces).
 std::size_t ofRounding(std::string_view value, std::string_view places)
 {
-    const std::size_t written = ofNegation(value) + ofCopy(places.size());
-    constexpr auto bound = static_cast<std::int64_t>(number::maximumExponent);
-    const std::int64_t wholePlaces = number::wholeValue(places, bound).value_or(0);
-    return written + (wholePlaces < 0 ? ofCopy(static_cast<std::size_t>(-wholePlaces)) : 0);
+    return ofNegation(value) + ofCopy(places.size());
 }
 
+// The power's own digits are counted once both are read (ofPowerDigits). A negative power reads
+// its base into binary to divide by it.
 std::size_t ofPower(std::string_view base, std::string_view exponent)
 {
     const std::size_t reading = ofSign(base, {}) + ofCopy(exponent.size());
-    const std::size_t digits = number::powerDigitsAtMost(base, exponent);
     if (exponent.empty() || exponent.front() != '-')
-        return reading + PowerUnitsPerDigit * digits;
-    return reading + numberWork(ReciprocalBaseWeight, numberSize(base))
-        + ReciprocalPowerUnitsPerDigit * digits;
+        return reading;
+    return reading + ReciprocalBaseWeight.perDigit * digitsAtMost(base);
+}
+
+std::size_t ofPlaces(std::int64_t places)
+{
+    return places < 0 ? ofCopy(static_cast<std::size_t>(-places)) : 0;
+}
+
+std::size_t ofPowerDigits(std::size_t digits, bool reciprocal)
+{
+    return (reciprocal ? ReciprocalPowerUnitsPerDigit : PowerUnitsPerDigit) * digits;
 }
 
 // Characters are counted from the end the count starts at, then copied.
@@ -220,23 +214,32 @@ std::size_t ofSearch(std::string_view value, std::string_view wanted)
     return SearchUnitsPerByte * (value.size() + wanted.size());
 }
 
-// A repeat past the value bound is refused before it is made.
+// The text made is counted once the count is read (ofRepeated).
 std::size_t ofRepeat(std::string_view value, std::string_view count)
 {
-    const std::size_t reading = ofReading(value, count);
-    const std::optional<std::int64_t> times
-        = number::wholeValue(count, static_cast<std::int64_t>(limits::MaximumValueBytes) + 1);
-    if (value.empty() || !times || *times <= 0)
-        return reading;
-    const auto copies = static_cast<std::size_t>(*times);
-    if (copies > limits::MaximumValueBytes / value.size())
-        return reading;
-    return reading + ofCopy(copies * value.size()) * 3; // made, then copied twice as an answer
+    return ofReading(value, count);
+}
+
+// Made, then copied twice as an answer.
+std::size_t ofRepeated(std::size_t bytes)
+{
+    return 3 * ofCopy(bytes);
 }
 
 std::size_t ofNegation(std::string_view value)
 {
-    return ofCopy(value.size()) + numberWork(NegationWeight, numberSize(value));
+    return ofCopy(value.size()) + NegationWeight.perDigit * digitsAtMost(value);
+}
+
+std::size_t ofExponents(
+    number::Operator op, const number::NumberReading &left, const number::NumberReading &right)
+{
+    return arithmeticWeight(op).perExponent * (exponentSize(left) + exponentSize(right));
+}
+
+std::size_t ofNegationExponent(const number::NumberReading &value)
+{
+    return NegationWeight.perExponent * exponentSize(value);
 }
 
 std::size_t ofMemberStatement(MemberCost memberCost, std::string_view left, std::string_view right)

@@ -26,17 +26,17 @@ struct WholeExponent {
     bool odd = false;
 };
 
-WholeExponent wholeExponentOf(std::string_view text)
+WholeExponent wholeExponentOf(const NumberReading &reading)
 {
-    const SignificantDigits value = readSignificant(text);
+    const SignificantDigits value = readSignificant(reading);
     if (value.isZero())
         return {};
     if (value.exponent < 0)
-        failNotWholeExponent(text);
+        failNotWholeExponent(reading.text);
     WholeExponent exponent;
     exponent.negative = value.negative;
     exponent.odd = value.exponent == 0 && (value.runFrom(value.size() - 1).front() - '0') % 2 == 1;
-    const std::optional<std::int64_t> whole = wholeValue(text, largestExponent + 1);
+    const std::optional<std::int64_t> whole = wholeValue(reading, largestExponent + 1);
     exponent.magnitude = whole ? std::abs(*whole) : largestExponent + 1;
     return exponent;
 }
@@ -113,10 +113,10 @@ Decimal raised(const SignificantDigits &base, std::int64_t exponent)
 
 } // namespace
 
-std::string power(std::string_view baseText, std::string_view exponentText)
+std::string power(const NumberReading &baseReading, const NumberReading &exponentReading)
 {
-    const SignificantDigits base = readSignificant(baseText);
-    const WholeExponent exponent = wholeExponentOf(exponentText);
+    const SignificantDigits base = readSignificant(baseReading);
+    const WholeExponent exponent = wholeExponentOf(exponentReading);
     if (exponent.magnitude == 0)
         return "1";
     if (base.isZero()) {
@@ -134,11 +134,12 @@ std::string power(std::string_view baseText, std::string_view exponentText)
     return quotient.rounded ? writeRounded(quotient.value) : writePlain(quotient.value);
 }
 
-std::size_t powerDigitsAtMost(std::string_view baseText, std::string_view exponentText)
+std::size_t powerDigitsAtMost(
+    const NumberReading &baseReading, const NumberReading &exponentReading)
 {
     try {
-        const SignificantDigits base = readSignificant(baseText);
-        const WholeExponent exponent = wholeExponentOf(exponentText);
+        const SignificantDigits base = readSignificant(baseReading);
+        const WholeExponent exponent = wholeExponentOf(exponentReading);
         if (exponent.magnitude == 0 || base.isZero() || isOne(base))
             return 0;
         const PowerSize size = sizeOf(base, exponent.magnitude);
@@ -147,6 +148,11 @@ std::size_t powerDigitsAtMost(std::string_view baseText, std::string_view expone
     } catch (...) {
         return 0; // refused before any work: power fails the same way
     }
+}
+
+std::string power(std::string_view base, std::string_view exponent)
+{
+    return power(readNumber(base), readNumber(exponent));
 }
 
 } // namespace qorvevm::number

@@ -159,28 +159,32 @@ std::size_t ofComparison(std::string_view left, std::string_view right)
     return ofTwoNumbers(ComparisonWeight, left, right);
 }
 
-// The exponent's zeros are the reading's to count (ofNegationExponent).
+// abs and the roundings read their number once and write it once, at about a tenth of a
+// nanosecond a digit each at the bounds; sign and sqrt only read it. An exponent's zeros are the
+// reading's to count (ofNegationExponent).
+constexpr std::size_t RewriteUnitsPerDigit = 1;
+
 std::size_t ofMagnitude(std::string_view value, std::string_view)
 {
-    return ofNegation(value);
+    return ofCopy(value.size()) + RewriteUnitsPerDigit * digitsAtMost(value);
 }
 
 std::size_t ofSign(std::string_view value, std::string_view)
 {
-    return ofCopy(value.size()) + ComparisonWeight.perDigit * digitsAtMost(value);
+    return ofCopy(value.size());
 }
 
 // The root of seventy leading digits, once the number is read; an exact root of a far exponent
 // writes half its zeros, which the reading counts.
 std::size_t ofSquareRoot(std::string_view value, std::string_view)
 {
-    return ofNegation(value) + SquareRootUnits;
+    return ofCopy(value.size()) + SquareRootUnits;
 }
 
 // The zeros of rounding to tens and beyond are counted once the places are read (ofPlaces).
 std::size_t ofRounding(std::string_view value, std::string_view places)
 {
-    return ofNegation(value) + ofCopy(places.size());
+    return ofMagnitude(value, {}) + ofCopy(places.size());
 }
 
 // The power's own digits are counted once both are read (ofPowerDigits). A negative power reads

@@ -5,6 +5,7 @@
 
 #include "Bounds.h"
 #include "DecimalFormat.h"
+#include "Failure.h"
 #include "Failures.h"
 #include "Quotient.h"
 #include "SignificantDigits.h"
@@ -145,7 +146,7 @@ std::size_t powerDigitsAtMost(
         const PowerSize size = sizeOf(base, exponent.magnitude);
         checkBounds(size, exponent.negative);
         return static_cast<std::size_t>(writtenDigits(size) * (1 + slack)) + 2;
-    } catch (...) {
+    } catch (const Failure &) {
         return 0; // refused before any work: power fails the same way
     }
 }

@@ -126,19 +126,22 @@ bool isSmaller(SignificantDigits left, SignificantDigits right)
 // for the sign.
 class PlaceBuffer {
 public:
+    // With room for the point, so placing it moves the digits but never copies them elsewhere.
     PlaceBuffer(std::int64_t top, std::int64_t lowest)
         : m_top(top)
         , m_lowest(lowest)
-        , m_digits(static_cast<std::size_t>(top - lowest) + 2, '0')
     {
+        const auto places = static_cast<std::size_t>(top - lowest) + 2;
+        m_digits.reserve(places + 1);
+        m_digits.assign(places, '0');
     }
 
     char *at(std::int64_t place) { return m_digits.data() + 2 + (m_top - 1 - place); }
 
     void copy(const SignificantDigits &value)
     {
+        // An empty run may view no text at all, which memcpy must not be given.
         char *first = at(topOf(value) - 1);
-        // An empty run may view no text at all, and memcpy takes no null pointer.
         if (!value.beforePoint.empty())
             std::memcpy(first, value.beforePoint.data(), value.beforePoint.size());
         if (!value.afterPoint.empty())

@@ -6,7 +6,7 @@
 //   short                both plain, at most 18 digits, no exponent + - * / % <=>   ShortNumber
 //   digit loop           any other, terms within the digit bound   + -             DigitSum
 //   leading digits       dividend longer than divisor + 33 digits  /               LeadingQuotient
-//   significant digits   any                                       <=> negate      SignificantDigits
+//   significant digits   any                                       <=> negate SignificantDigits
 //                                                                  normalize
 //   general (GMP)        whatever the others decline               + - * / %       GeneralPath
 //
@@ -102,8 +102,12 @@ std::string apply(Operator op, const NumberReading &left, const NumberReading &r
     return applyGenerally(op, left, right);
 }
 
+// The calculator's operands are short: read straight into 64-bit values, the texts are not
+// read again; any other text is read once, and the short path declines it at once.
 std::string apply(Operator op, std::string_view left, std::string_view right)
 {
+    if (std::optional<std::string> result = applyShort(op, left, right))
+        return std::move(*result);
     return apply(op, readNumber(left), readNumber(right));
 }
 
@@ -117,6 +121,8 @@ int compare(const NumberReading &left, const NumberReading &right)
 
 int compare(std::string_view left, std::string_view right)
 {
+    if (const std::optional<int> order = compareShort(left, right))
+        return *order;
     return compare(readNumber(left), readNumber(right));
 }
 
@@ -131,6 +137,8 @@ std::string negate(const NumberReading &value)
 
 std::string negate(std::string_view text)
 {
+    if (std::optional<std::string> result = normalizeShort(text, true))
+        return std::move(*result);
     return negate(readNumber(text));
 }
 
@@ -143,6 +151,8 @@ std::string normalize(const NumberReading &value)
 
 std::string normalize(std::string_view text)
 {
+    if (std::optional<std::string> result = normalizeShort(text, false))
+        return std::move(*result);
     return normalize(readNumber(text));
 }
 

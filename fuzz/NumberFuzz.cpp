@@ -7,8 +7,8 @@
 // sixth is compare, negate and normalize); the rest, split at the first line break, gives the two
 // operands.
 #include "Failure.h"
-#include "GeneralPath.h"
-#include "Number.h"
+#include "GeneralReference.h"
+#include "number/Number.h"
 
 #include <cstdint>
 #include <cstdio>

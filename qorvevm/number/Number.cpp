@@ -1,5 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The number operations on texts: each reads its operands, computes exactly and writes the result.
+// The number operations: each reads its operands once, computes exactly and writes the result.
+// Which path serves which operands, tried in this order:
+//
+//   path                 operands                                  operations      file
+//   short                both plain, at most 18 digits, no exponent + - * / % <=>   ShortNumber
+//   digit loop           any other, terms within the digit bound   + -             DigitSum
+//   leading digits       dividend longer than divisor + 33 digits  /               LeadingQuotient
+//   significant digits   any                                       <=> negate SignificantDigits
+//                                                                  normalize
+//   general (GMP)        whatever the others decline               + - * / %       GeneralPath
+//
+// Every path answers and fails as the general one does; the tests and the fuzzer hold them to it.
 #include "Number.h"
 
 #include "DecimalArithmetic.h"
@@ -75,11 +86,6 @@ std::string applyGenerally(Operator op, const NumberReading &left, const NumberR
     return {};
 }
 
-std::string applyGenerally(Operator op, std::string_view left, std::string_view right)
-{
-    return applyGenerally(op, readNumber(left), readNumber(right));
-}
-
 std::string apply(Operator op, const NumberReading &left, const NumberReading &right)
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
@@ -96,28 +102,13 @@ std::string apply(Operator op, const NumberReading &left, const NumberReading &r
     return applyGenerally(op, left, right);
 }
 
+// The calculator's operands are short: read straight into 64-bit values, the texts are not
+// read again; any other text is read once, and the short path declines it at once.
 std::string apply(Operator op, std::string_view left, std::string_view right)
 {
+    if (std::optional<std::string> result = applyShort(op, left, right))
+        return std::move(*result);
     return apply(op, readNumber(left), readNumber(right));
-}
-
-int compareGenerally(std::string_view left, std::string_view right)
-{
-    // Read in turn, so the left operand's failure is the one reported, as apply reports it.
-    const Decimal leftValue = parseDecimal(left);
-    return compare(leftValue, parseDecimal(right));
-}
-
-std::string negateGenerally(std::string_view text)
-{
-    Decimal value = parseDecimal(text);
-    value.coefficient = -value.coefficient;
-    return writePlain(value);
-}
-
-std::string normalizeGenerally(std::string_view text)
-{
-    return writePlain(parseDecimal(text));
 }
 
 int compare(const NumberReading &left, const NumberReading &right)
@@ -130,6 +121,8 @@ int compare(const NumberReading &left, const NumberReading &right)
 
 int compare(std::string_view left, std::string_view right)
 {
+    if (const std::optional<int> order = compareShort(left, right))
+        return *order;
     return compare(readNumber(left), readNumber(right));
 }
 
@@ -144,6 +137,8 @@ std::string negate(const NumberReading &value)
 
 std::string negate(std::string_view text)
 {
+    if (std::optional<std::string> result = normalizeShort(text, true))
+        return std::move(*result);
     return negate(readNumber(text));
 }
 
@@ -156,6 +151,8 @@ std::string normalize(const NumberReading &value)
 
 std::string normalize(std::string_view text)
 {
+    if (std::optional<std::string> result = normalizeShort(text, false))
+        return std::move(*result);
     return normalize(readNumber(text));
 }
 

@@ -2,7 +2,7 @@
 // The edges of the size bounds: what fits is computed, what does not is refused cheaply.
 #include "AllocationWatch.h"
 #include "Failure.h"
-#include "Number.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // answers and failures must be those of the general path through GMP values: at every carry and
 // borrow edge a word can meet, across points and exponents, for every sign, and where they cancel.
 #include "Failure.h"
-#include "GeneralPath.h"
-#include "Number.h"
+#include "GeneralReference.h"
 #include "WrittenForms.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,8 @@
 //   join       := additive ("&" additive)*
 //   additive   := multiplicative (("+" | "-") multiplicative)*
 //   multiplicative := unary (("*" | "/" | "%") unary)*
-//   unary      := "-" unary | postfix
+//   unary      := "-" unary | power
+//   power      := postfix ("^" unary)?                 right to left, above unary minus
 //   postfix    := primary ("." name ("(" expression ")")?)*   not after a bare number
 //   primary    := "<" text ">" | number | name | "(" expression ")"
 #include "Compiler.h"
@@ -158,7 +159,7 @@ void Compiler::unary()
 {
     skipBlanks();
     if (atEnd() || m_source[m_position] != '-') {
-        postfix();
+        power();
         return;
     }
     enterNesting();
@@ -166,6 +167,18 @@ void Compiler::unary()
     unary();
     --m_depth;
     emit(Opcode::Negate);
+}
+
+// The exponent is a unary, so "2 ^ -1" and "2 ^ 3 ^ 2" read as a person expects.
+void Compiler::power()
+{
+    postfix();
+    if (!accept("^"))
+        return;
+    enterNesting();
+    unary();
+    --m_depth;
+    emitCombine("^");
 }
 
 void Compiler::postfix()

@@ -25,6 +25,7 @@ private:
     void additive();
     void multiplicative();
     void unary();
+    void power();
     void postfix();
     void memberAfter(std::size_t position, std::string_view name);
     bool callParams(const NamedMember &member, std::size_t position);

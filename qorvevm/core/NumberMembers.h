@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The evaluations of the number members: texts in, the number module's text out.
+// The evaluations of the number members: texts in, the number module's text out. Their rows are
+// in Member.cpp.
 #pragma once
 
 #include "TextMembers.h"
 #include "Work.h"
 
 #include "number/Number.h"
+
+#include <cstdint>
 
 namespace qorvevm::members {
 
@@ -19,5 +22,19 @@ std::string arithmetic(std::string_view value, Params params, WorkMeter *work)
         work->charge(work::ofExponents(op, left, right));
     return number::apply(op, left, right);
 }
+
+std::string absolute(std::string_view value, Params params, WorkMeter *work);
+std::string signOf(std::string_view value, Params params, WorkMeter *work);
+std::string squareRoot(std::string_view value, Params params, WorkMeter *work);
+std::string power(std::string_view value, Params params, WorkMeter *work);
+
+// The decimal places in params, 0 without: a Failure quoting them when they are not a whole
+// number within the exponent bound.
+std::int64_t placesOf(std::string_view member, Params params);
+
+std::string roundHalfEven(std::string_view value, Params params, WorkMeter *work);
+std::string roundFloor(std::string_view value, Params params, WorkMeter *work);
+std::string roundCeiling(std::string_view value, Params params, WorkMeter *work);
+std::string roundTruncate(std::string_view value, Params params, WorkMeter *work);
 
 } // namespace qorvevm::members

@@ -36,4 +36,14 @@ bool holds(int order, Comparison comparison)
     return false;
 }
 
+std::string smaller(std::string_view value, Params params, WorkMeter *)
+{
+    return std::string(order(*params, value) < 0 ? *params : value);
+}
+
+std::string larger(std::string_view value, Params params, WorkMeter *)
+{
+    return std::string(order(*params, value) > 0 ? *params : value);
+}
+
 } // namespace qorvevm::members

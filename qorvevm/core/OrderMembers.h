@@ -21,4 +21,8 @@ std::string compared(std::string_view value, Params params, WorkMeter *)
     return holds(order(value, *params), comparison) ? "true" : "false";
 }
 
+// The smaller or larger of the two as written; on a tie, the object's value.
+std::string smaller(std::string_view value, Params params, WorkMeter *work);
+std::string larger(std::string_view value, Params params, WorkMeter *work);
+
 } // namespace qorvevm::members

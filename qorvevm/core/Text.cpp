@@ -130,4 +130,15 @@ std::string_view firstCharacters(std::string_view text, std::size_t count)
     return text.substr(0, end);
 }
 
+std::string_view lastCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t start = text.size();
+    for (std::size_t characters = 0; start > 0 && characters < count; ++characters) {
+        --start;
+        while (start > 0 && continuesSequence(text[start]))
+            --start;
+    }
+    return text.substr(start);
+}
+
 } // namespace qorvevm::text

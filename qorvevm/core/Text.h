@@ -39,5 +39,6 @@ std::string_view trim(std::string_view text);
 
 // The first count characters of a text, or all of it; a character is never cut in two.
 std::string_view firstCharacters(std::string_view text, std::size_t count);
+std::string_view lastCharacters(std::string_view text, std::size_t count);
 
 } // namespace qorvevm::text

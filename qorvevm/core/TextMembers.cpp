@@ -6,6 +6,10 @@
 #include "FailureTexts.h"
 #include "Limits.h"
 #include "Text.h"
+#include "number/Number.h"
+
+#include <cstring>
+#include <limits>
 
 namespace qorvevm::members {
 
@@ -49,6 +53,52 @@ std::string joined(std::string_view value, Params params, WorkMeter *)
     result += value;
     result += right;
     return result;
+}
+
+std::string left(std::string_view value, Params params, WorkMeter *)
+{
+    return std::string(text::firstCharacters(value, countOf("left", *params)));
+}
+
+std::string right(std::string_view value, Params params, WorkMeter *)
+{
+    return std::string(text::lastCharacters(value, countOf("right", *params)));
+}
+
+// memmem searches in linear time and constant room, whatever the two texts.
+std::string find(std::string_view value, Params params, WorkMeter *)
+{
+    const std::string_view wanted = *params;
+    if (wanted.empty())
+        return "1";
+    const void *found = memmem(value.data(), value.size(), wanted.data(), wanted.size());
+    if (!found)
+        return "0";
+    const auto place = static_cast<std::size_t>(static_cast<const char *>(found) - value.data());
+    return std::to_string(text::characterCount(value.substr(0, place)) + 1);
+}
+
+std::string repeat(std::string_view value, Params params, WorkMeter *)
+{
+    const std::size_t count = countOf("repeat", *params);
+    if (value.empty() || count == 0)
+        return {};
+    if (count > limits::MaximumValueBytes / value.size())
+        throw Failure(failures::repeatedLength());
+    std::string result;
+    result.reserve(value.size() * count);
+    for (std::size_t copy = 0; copy < count; ++copy)
+        result += value;
+    return result;
+}
+
+std::size_t countOf(std::string_view member, std::string_view params)
+{
+    constexpr auto ceiling = std::numeric_limits<std::int64_t>::max() / 2;
+    const std::optional<std::int64_t> count = number::wholeValue(params, ceiling);
+    if (!count || *count < 0)
+        throw Failure(failures::notACount(member, params));
+    return static_cast<std::size_t>(*count);
 }
 
 } // namespace qorvevm::members

@@ -5,6 +5,7 @@
 
 #include "Failure.h"
 #include "FailureTexts.h"
+#include "Limits.h"
 #include "number/Bounds.h"
 #include "number/Number.h"
 
@@ -30,12 +31,24 @@ constexpr NumberWeight QuotientWeight { 90, 1 }; // writes at most 32 digits
 constexpr NumberWeight RemainderWeight { 125, 125 };
 constexpr NumberWeight NegationWeight { 10, 1 }; // copies the digits, with the sign changed
 constexpr NumberWeight ComparisonWeight { 10, 0 }; // reads the digits in place, writes nothing
+// A power is made in binary and written out, as a product is; it is charged by its result, which
+// is never shorter than its base. A negative one is only divided into, for 32 digits, and never
+// written out: it costs the base read into binary and a division by the power.
+constexpr std::size_t PowerUnitsPerDigit = 190;
+constexpr NumberWeight ReciprocalBaseWeight { 60, 0 };
+constexpr std::size_t ReciprocalPowerUnitsPerDigit = 20;
+// The root of seventy leading digits and its rounding, whatever the number's length.
+constexpr std::size_t SquareRootUnits = 20'000;
 
 // Copying or comparing a large text, fresh pages and all, takes about an eighth of a nanosecond a
 // byte; case mapping looks at every byte, and counting characters too.
 constexpr std::size_t BytesPerCopyUnit = 4;
 constexpr std::size_t CaseUnitsPerByte = 2;
 constexpr std::size_t CountUnitsPerByte = 1;
+// Walking characters one by one from either end, as left and right do.
+constexpr std::size_t WalkUnitsPerByte = 2;
+// A search for a text reads both in linear time, a few times over at worst.
+constexpr std::size_t SearchUnitsPerByte = 4;
 
 // The digits a text can hold, as its size tells without reading it: one a byte, and no more than
 // the digit bound, past which the operation fails once it has read them. A text that is not a
@@ -56,6 +69,16 @@ std::size_t ofTwoNumbers(NumberWeight weight, std::string_view left, std::string
 std::size_t exponentSize(const number::NumberReading &reading)
 {
     return static_cast<std::size_t>(reading.exponent < 0 ? -reading.exponent : reading.exponent);
+}
+
+// A number's work from one reading of it, for the members whose exponent's share is still charged
+// before their evaluation reads the number: a text that is not a number fails at once.
+std::size_t numberWorkRead(NumberWeight weight, std::string_view text)
+{
+    const number::NumberReading reading = number::readNumber(text);
+    if (!reading.hasNumberForm())
+        return 0;
+    return weight.perDigit * digitsAtMost(text) + weight.perExponent * exponentSize(reading);
 }
 
 NumberWeight arithmeticWeight(number::Operator op)
@@ -145,6 +168,66 @@ std::size_t ofRemainder(std::string_view left, std::string_view right)
 std::size_t ofComparison(std::string_view left, std::string_view right)
 {
     return ofTwoNumbers(ComparisonWeight, left, right);
+}
+
+std::size_t ofMagnitude(std::string_view value, std::string_view)
+{
+    return ofNegation(value);
+}
+
+std::size_t ofSign(std::string_view value, std::string_view)
+{
+    return ofCopy(value.size()) + ComparisonWeight.perDigit * digitsAtMost(value);
+}
+
+// An exact root of a far exponent is written out in full: half the exponent's zeros.
+std::size_t ofSquareRoot(std::string_view value, std::string_view)
+{
+    return ofCopy(value.size()) + numberWorkRead(NegationWeight, value) + SquareRootUnits;
+}
+
+// Rounding to tens and beyond writes zeros for the places it rounds away.
+std::size_t ofRounding(std::string_view value, std::string_view places)
+{
+    const std::size_t written = ofNegation(value) + ofCopy(places.size());
+    constexpr auto bound = static_cast<std::int64_t>(number::maximumExponent);
+    const std::int64_t wholePlaces = number::wholeValue(places, bound).value_or(0);
+    return written + (wholePlaces < 0 ? ofCopy(static_cast<std::size_t>(-wholePlaces)) : 0);
+}
+
+std::size_t ofPower(std::string_view base, std::string_view exponent)
+{
+    const std::size_t reading = ofSign(base, {}) + ofCopy(exponent.size());
+    const std::size_t digits = number::powerDigitsAtMost(base, exponent);
+    if (exponent.empty() || exponent.front() != '-')
+        return reading + PowerUnitsPerDigit * digits;
+    return reading + ReciprocalBaseWeight.perDigit * digitsAtMost(base)
+        + ReciprocalPowerUnitsPerDigit * digits;
+}
+
+// Characters are counted from the end the count starts at, then copied.
+std::size_t ofCharacters(std::string_view value, std::string_view count)
+{
+    return ofReading(value, count) + WalkUnitsPerByte * value.size();
+}
+
+std::size_t ofSearch(std::string_view value, std::string_view wanted)
+{
+    return SearchUnitsPerByte * (value.size() + wanted.size());
+}
+
+// A repeat past the value bound is refused before it is made.
+std::size_t ofRepeat(std::string_view value, std::string_view count)
+{
+    const std::size_t reading = ofReading(value, count);
+    const std::optional<std::int64_t> times
+        = number::wholeValue(count, static_cast<std::int64_t>(limits::MaximumValueBytes) + 1);
+    if (value.empty() || !times || *times <= 0)
+        return reading;
+    const auto copies = static_cast<std::size_t>(*times);
+    if (copies > limits::MaximumValueBytes / value.size())
+        return reading;
+    return reading + ofCopy(copies * value.size()) * 3; // made, then copied twice as an answer
 }
 
 std::size_t ofNegation(std::string_view value)

@@ -73,6 +73,17 @@ std::size_t ofQuotient(std::string_view left, std::string_view right);
 std::size_t ofRemainder(std::string_view left, std::string_view right);
 std::size_t ofComparison(std::string_view left, std::string_view right);
 
+std::size_t ofMagnitude(std::string_view value, std::string_view params);
+std::size_t ofSign(std::string_view value, std::string_view params);
+std::size_t ofSquareRoot(std::string_view value, std::string_view params);
+std::size_t ofRounding(std::string_view value, std::string_view places);
+std::size_t ofPower(std::string_view base, std::string_view exponent);
+
+// Text members that take a count or a text.
+std::size_t ofCharacters(std::string_view value, std::string_view count);
+std::size_t ofSearch(std::string_view value, std::string_view wanted);
+std::size_t ofRepeat(std::string_view value, std::string_view count);
+
 // Unary minus, from the size alone.
 std::size_t ofNegation(std::string_view value);
 

@@ -44,4 +44,14 @@ void failDivisionByZero(bool dividendIsZero)
     throw Failure("Cannot divide by zero");
 }
 
+void failNegativeRoot(std::string_view text)
+{
+    throw Failure("The square root of the negative number " + quoted(text) + " is not a number");
+}
+
+void failNotWholeExponent(std::string_view text)
+{
+    throw Failure("The exponent " + quoted(text) + " is not a whole number");
+}
+
 } // namespace qorvevm::number

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// Number members over the number module, and the reading of their places.
+#include "NumberMembers.h"
+
+#include "Failure.h"
+#include "FailureTexts.h"
+#include "number/Bounds.h"
+
+#include <cstdlib>
+
+namespace qorvevm::members {
+
+namespace {
+
+std::string rounded(
+    std::string_view member, number::Rounding rounding, std::string_view value, Params params)
+{
+    return number::roundToPlaces(value, rounding, placesOf(member, params));
+}
+
+} // namespace
+
+std::string absolute(std::string_view value, Params, WorkMeter *)
+{
+    return number::absolute(value);
+}
+
+std::string signOf(std::string_view value, Params, WorkMeter *)
+{
+    return std::to_string(number::sign(value));
+}
+
+std::string squareRoot(std::string_view value, Params, WorkMeter *)
+{
+    return number::squareRoot(value);
+}
+
+std::string power(std::string_view value, Params params, WorkMeter *)
+{
+    return number::power(value, *params);
+}
+
+std::int64_t placesOf(std::string_view member, Params params)
+{
+    if (!params)
+        return 0;
+    constexpr std::int64_t bound = number::maximumExponent;
+    const std::optional<std::int64_t> places = number::wholeValue(*params, bound + 1);
+    if (!places || std::abs(*places) > bound)
+        throw Failure(failures::notPlaces(member, *params));
+    return *places;
+}
+
+std::string roundHalfEven(std::string_view value, Params params, WorkMeter *)
+{
+    return rounded("round", number::Rounding::HalfEven, value, params);
+}
+
+std::string roundFloor(std::string_view value, Params params, WorkMeter *)
+{
+    return rounded("floor", number::Rounding::Floor, value, params);
+}
+
+std::string roundCeiling(std::string_view value, Params params, WorkMeter *)
+{
+    return rounded("ceil", number::Rounding::Ceiling, value, params);
+}
+
+std::string roundTruncate(std::string_view value, Params params, WorkMeter *)
+{
+    return rounded("trunc", number::Rounding::Truncate, value, params);
+}
+
+} // namespace qorvevm::members

@@ -88,10 +88,15 @@ std::string repeat(std::string_view value, Params params, WorkMeter *work)
         throw Failure(failures::repeatedLength());
     if (work)
         work->charge(work::ofRepeated(count * value.size()));
+    // Doubling copies in a few large blocks: one short text repeated millions of times would
+    // otherwise take a call per copy.
+    const std::size_t total = value.size() * count;
     std::string result;
-    result.reserve(value.size() * count);
-    for (std::size_t copy = 0; copy < count; ++copy)
-        result += value;
+    result.reserve(total);
+    result = value;
+    while (result.size() <= total / 2)
+        result.append(result);
+    result.append(result, 0, total - result.size());
     return result;
 }
 

@@ -242,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(ProgramSyntax, GrownPrograms,
         ProgramCase { "a text member with params", "t.left(2) & t.right(2)", answer("<helo>") },
         ProgramCase { "members chain", "t.repeat(2).find(<oh>)", answer("<5>") },
         ProgramCase { "a member before a power", "x.abs ^ 2", answer("<5.0625>") },
+        ProgramCase {
+            "find in the built-in reference's empty value", "Qorve.find(<a>)", answer("<0>") },
         ProgramCase { "a field reads as before", "a.f := 7; a.f + 1", answer("<8>") },
         ProgramCase {
             "a new member cannot be a field", "a.max := 1", failure("is a member of every value") },

@@ -3,9 +3,9 @@
 // the digit loop of sums and differences, the leading digits of quotients, the text path of
 // comparisons) must answer as the general path does, an operation on one reading as on its texts,
 // answers must read back in canonical form, and comparisons, sums and remainders must keep their
-// laws. The input's first byte picks the operation (modulo 6, the
-// sixth is compare, negate and normalize); the rest, split at the first line break, gives the two
-// operands.
+// laws. The input's first byte picks the operation (modulo 8: the five operators, then compare,
+// negate and normalize, then the members of one number with the right operand as places, then
+// powers); the rest, split at the first line break, gives the two operands.
 #include "Failure.h"
 #include "GeneralReference.h"
 #include "number/Number.h"
@@ -134,6 +134,61 @@ void checkReadings(
     }
 }
 
+// abs, sign and the roundings against the ordering, which reads the same digits another way.
+void checkOneNumberMembers(std::string_view number, std::string_view placesText)
+{
+    const std::string sign
+        = outcomeOf([&] { return std::to_string(qorvevm::number::sign(number)); });
+    const std::string order
+        = outcomeOf([&] { return std::to_string(qorvevm::number::compare(number, "0")); });
+    checkSameOutcome("sign differs from the comparison with 0", number, {}, sign, order);
+    if (failed(sign))
+        return;
+    const std::string expected
+        = outcomeOf([&] { return std::stoi(sign) < 0 ? negate(number) : normalize(number); });
+    checkSameOutcome("abs differs from negate or normalize", number, {},
+        outcomeOf([&] { return absolute(number); }), expected);
+    const std::int64_t places = wholeValue(placesText, 40).value_or(0);
+    const auto rounded = [&](Rounding rounding) {
+        return outcomeOf([&] { return roundToPlaces(number, rounding, places); });
+    };
+    const std::string down = rounded(Rounding::Floor);
+    const std::string up = rounded(Rounding::Ceiling);
+    const std::string nearest = rounded(Rounding::HalfEven);
+    const std::string cut = rounded(Rounding::Truncate);
+    if (failed(down) || failed(up) || failed(nearest) || failed(cut))
+        return;
+    if (compare(down, number) > 0 || compare(up, number) < 0)
+        report("floor and ceil do not hold the number between them", number, placesText,
+            down + " / " + up);
+    if (nearest != down && nearest != up)
+        report("round is neither floor nor ceil", number, placesText, nearest);
+    if (cut != (std::stoi(sign) < 0 ? up : down))
+        report("trunc is not the rounding toward zero", number, placesText, cut);
+    const std::string step = outcomeOf([&] { return apply(Operator::Subtract, up, down); });
+    const std::string unit = "1e" + std::to_string(-places);
+    if (!failed(step) && compare(step, "0") != 0 && compare(step, unit) != 0)
+        report("ceil and floor are further apart than one place", number, placesText, step);
+}
+
+// Small powers against the products and the quotient they stand for.
+void checkPower(std::string_view base, std::string_view exponentText)
+{
+    const std::int64_t exponent = wholeValue(exponentText, 4).value_or(0);
+    const std::string raised = outcomeOf([&] { return power(base, std::to_string(exponent)); });
+    std::string expected = outcomeOf([&] { return normalize(base); });
+    if (exponent == 0 && !failed(expected))
+        expected = "1";
+    for (std::int64_t factor = 1; factor < std::abs(exponent) && !failed(expected); ++factor)
+        expected = outcomeOf([&] { return apply(Operator::Multiply, expected, base); });
+    if (exponent < 0 && !failed(expected))
+        expected = outcomeOf([&] { return apply(Operator::Divide, "1", expected); });
+    if (failed(raised) || failed(expected))
+        return;
+    checkSameOutcome(
+        "a small power differs from its products", base, exponentText, raised, expected);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -145,10 +200,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view left = input.substr(0, split);
     const std::string_view right
         = split == std::string_view::npos ? std::string_view {} : input.substr(split + 1);
-    const int choice = data[0] % 6;
+    const int choice = data[0] % 8;
     if (choice == 5) {
         checkTextPath(left, right);
         checkComparison(left, right);
+        return 0;
+    }
+    if (choice == 6) {
+        checkOneNumberMembers(left, right);
+        return 0;
+    }
+    if (choice == 7) {
+        checkPower(left, right);
         return 0;
     }
     const auto op = static_cast<Operator>(choice);

@@ -47,10 +47,10 @@ void call(qorvevm::Machine &machine, std::string_view line)
         machine.invokeMember(texts[0], texts[1], texts[2]);
         return;
     case 4:
-        machine.evaluateString(texts[0], texts[1], texts[2]);
+        machine.evaluateString(texts[0], std::string(texts[1]), texts[2]);
         return;
     default:
-        machine.invokeString(texts[0], texts[1]);
+        machine.invokeString(texts[0], std::string(texts[1]));
         return;
     }
 }

@@ -39,6 +39,9 @@ qorvevm::Machine &machine()
             { "tiny", "1e-1000000" },
             { "text", std::string(16 * 1024 * 1024, 'a') },
             { "half", std::string(8 * 1024 * 1024, 'a') },
+            { "fraction", "-" + randomDigits(1'000'000, 3) + "." + randomDigits(1'000'000, 4) },
+            { "thousand", randomDigits(1000, 5) },
+            { "nearOne", "1." + randomDigits(999'999, 6) },
             { "count", "0" },
             { "y", "" },
         };
@@ -98,5 +101,23 @@ SLOWEST(case_mapping, "y := text.upper");
 SLOWEST(counting_characters, "y := text.length");
 SLOWEST(field_writes, "y.field := text");
 SLOWEST(small_sums, "1 + 2");
+SLOWEST(absolute_values, "y := fraction.abs");
+SLOWEST(signs, "fraction.sign");
+SLOWEST(square_roots, "wide.sqrt");
+SLOWEST(roundings_to_places, "y := fraction.round(3)");
+SLOWEST(roundings_to_tens_of_a_short_number, "y := <5>.ceil(-1000000)");
+SLOWEST(powers_near_the_digit_bound, "y := thousand ^ 1999");
+SLOWEST(first_powers_of_two_million_digits, "y := wide ^ 1");
+SLOWEST(squares_of_a_million_digits, "y := million ^ 2");
+SLOWEST(powers_of_two_near_the_digit_bound, "y := 2 ^ 6600000");
+SLOWEST(reciprocals_of_a_million_digits_near_one, "nearOne ^ -1");
+SLOWEST(reciprocal_squares_of_a_million_digits_near_one, "nearOne ^ -2");
+SLOWEST(negative_powers_near_the_exponent_bound, "2 ^ -3300000");
+SLOWEST(larger_of_two, "y := wide.max(neighbour)");
+SLOWEST(first_characters, "y := text.left(16000000)");
+SLOWEST(last_characters, "y := text.right(16000000)");
+SLOWEST(searches, "text.find(half & <b>)");
+SLOWEST(repeats, "y := half.repeat(2)");
+SLOWEST(repeats_of_one_character, "y := <a>.repeat(16000000)");
 
 } // namespace

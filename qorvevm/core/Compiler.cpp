@@ -7,12 +7,14 @@
 //   join       := additive ("&" additive)*
 //   additive   := multiplicative (("+" | "-") multiplicative)*
 //   multiplicative := unary (("*" | "/" | "%") unary)*
-//   unary      := "-" unary | postfix
-//   postfix    := primary ("." name)*                  not after a bare number
+//   unary      := "-" unary | power
+//   power      := postfix ("^" unary)?                 right to left, above unary minus
+//   postfix    := primary ("." name ("(" expression ")")?)*   not after a bare number
 //   primary    := "<" text ">" | number | name | "(" expression ")"
 #include "Compiler.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
 #include "Text.h"
 
@@ -27,17 +29,22 @@ bool isDigit(char character)
     return character >= '0' && character <= '9';
 }
 
-constexpr std::array ComparisonSymbols = { "==", "!=", "<=", ">=", "<", ">" };
+using namespace std::string_view_literals;
+
+constexpr std::array ComparisonSymbols = { "=="sv, "!="sv, "<="sv, ">="sv, "<"sv, ">"sv };
 
 } // namespace
 
-Compiler::Compiler(std::string_view source, std::vector<Instruction> &instructions)
+// Every instruction but a statement's end takes at least one byte of its own (a name, a digit,
+// an operator, a bracket), and every statement but the last ends with a ";", so a program never
+// needs more instructions than one a byte, and one more.
+Compiler::Compiler(std::string_view source)
     : m_source(source)
-    , m_instructions(instructions)
 {
+    m_instructions.reserve(source.size() + 1);
 }
 
-void Compiler::compileProgram()
+std::vector<Instruction> Compiler::compileProgram()
 {
     statement();
     while (accept(";"))
@@ -45,6 +52,10 @@ void Compiler::compileProgram()
     skipBlanks();
     if (!atEnd())
         failExpected("an operator, \";\" or the end of the program");
+    // A program of long literals needs far fewer than it was given room for.
+    if (m_instructions.size() < m_instructions.capacity() / 2)
+        m_instructions.shrink_to_fit();
+    return std::move(m_instructions);
 }
 
 void Compiler::statement()
@@ -78,10 +89,9 @@ bool Compiler::assignment()
         emit(Opcode::AssignName, target);
         return true;
     }
-    const Member member = memberOf(field);
-    if (member.kind != MemberKind::Field)
-        fail("\"" + std::string(field) + "\" is a member of every value and cannot be assigned",
-            fieldPosition);
+    const NamedMember member = memberOf(field);
+    if (member.row->kind != MemberKind::Field)
+        fail(failures::memberOfEveryValue(field), fieldPosition);
     emit(Opcode::AssignField, target, member);
     return true;
 }
@@ -91,15 +101,14 @@ void Compiler::expression()
     join();
     for (;;) {
         skipBlanks();
-        const char *found = nullptr;
-        for (const char *symbol : ComparisonSymbols)
-            if (m_source.substr(m_position).starts_with(symbol)) {
+        std::string_view found;
+        for (const std::string_view symbol : ComparisonSymbols)
+            if (accept(symbol)) {
                 found = symbol;
                 break;
             }
-        if (!found)
+        if (found.empty())
             return;
-        m_position += std::string_view(found).size();
         join();
         emitCombine(found);
     }
@@ -150,7 +159,7 @@ void Compiler::unary()
 {
     skipBlanks();
     if (atEnd() || m_source[m_position] != '-') {
-        postfix();
+        power();
         return;
     }
     enterNesting();
@@ -158,6 +167,18 @@ void Compiler::unary()
     unary();
     --m_depth;
     emit(Opcode::Negate);
+}
+
+// The exponent is a unary, so "2 ^ -1" and "2 ^ 3 ^ 2" read as a person expects.
+void Compiler::power()
+{
+    postfix();
+    if (!accept("^"))
+        return;
+    enterNesting();
+    unary();
+    --m_depth;
+    emitCombine("^");
 }
 
 void Compiler::postfix()
@@ -170,15 +191,44 @@ void Compiler::postfix()
         const std::string_view name = nameAt();
         if (name.empty())
             fail("expected a member name after \".\"", position);
-        Instruction &last = m_instructions.back();
-        // The first member of a name may be one of a reference's fields.
-        if (last.opcode == Opcode::LoadName) {
-            last.opcode = Opcode::LoadMember;
-            last.member = memberOf(name);
-        } else {
-            emit(Opcode::ValueMember, {}, memberOf(name));
-        }
+        memberAfter(position, name);
     }
+}
+
+// The first member of a name, without params, may be one of a reference's fields.
+void Compiler::memberAfter(std::size_t position, std::string_view name)
+{
+    const NamedMember member = memberOf(name);
+    if (callParams(member, position)) {
+        emit(Opcode::CallMember, {}, member);
+        return;
+    }
+    if (member.row->takes == Takes::Value)
+        fail(failures::needsParams(name), position);
+    Instruction &last = m_instructions.back();
+    if (last.opcode() != Opcode::LoadName) {
+        emit(Opcode::ValueMember, {}, member);
+        return;
+    }
+    last.becomeLoadMember(m_source, member);
+}
+
+// Params in parentheses, compiled onto the stack; false when none follow. Members that change a
+// reference are left to assignments, the program's one way of changing things.
+bool Compiler::callParams(const NamedMember &member, std::size_t position)
+{
+    if (!accept("("))
+        return false;
+    if (member.row->kind != MemberKind::Value)
+        fail(failures::changesReference(member.name), position);
+    if (member.row->takes == Takes::Nothing)
+        fail(failures::refusesParams(member.name), position);
+    enterNesting();
+    expression();
+    if (!accept(")"))
+        failExpected("\")\"");
+    --m_depth;
+    return true;
 }
 
 bool Compiler::primary()
@@ -255,6 +305,9 @@ void Compiler::skipBlanks()
 bool Compiler::accept(std::string_view symbol)
 {
     skipBlanks();
+    // Most tries fail at the first character: compiling costs a look at each byte, no more.
+    if (atEnd() || m_source[m_position] != symbol.front())
+        return false;
     if (!m_source.substr(m_position).starts_with(symbol))
         return false;
     m_position += symbol.size();
@@ -271,20 +324,19 @@ std::string_view Compiler::nameAt()
         ++m_position;
     const std::string_view name = m_source.substr(start, m_position - start);
     if (name.size() > limits::MaximumNameBytes)
-        fail("the name " + text::quoted(name) + " is longer than the limit of 255 characters",
-            start);
+        fail(failures::nameLength("the name", name), start);
     return name;
 }
 
 void Compiler::enterNesting()
 {
     if (++m_depth > limits::MaximumNestingDepth)
-        fail("the expression is nested more than 256 levels deep", m_position);
+        fail(failures::nestingDepth(), m_position);
 }
 
-void Compiler::emit(Opcode opcode, std::string_view text, Member member)
+void Compiler::emit(Opcode opcode, std::string_view text, NamedMember member)
 {
-    m_instructions.push_back(Instruction { opcode, text, member });
+    m_instructions.emplace_back(opcode, m_source, text, member);
 }
 
 void Compiler::emitCombine(std::string_view symbol)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The recursive-descent reader of programs: statements, expressions and their precedence,
-// into stack machine instructions. Nesting is counted before each level of recursion.
+// The recursive-descent reader of programs: statements, expressions and their precedence, into
+// stack machine instructions, which it returns. Nesting is counted before each level of recursion.
 #pragma once
 
-#include "Program.h"
+#include "Instruction.h"
 
 #include <string_view>
 #include <vector>
@@ -12,10 +12,10 @@ namespace qorvevm {
 
 class Compiler {
 public:
-    Compiler(std::string_view source, std::vector<Instruction> &instructions);
+    explicit Compiler(std::string_view source);
 
     // The whole program; a Failure with the character position at the first syntax error.
-    void compileProgram();
+    std::vector<Instruction> compileProgram();
 
 private:
     void statement();
@@ -25,7 +25,10 @@ private:
     void additive();
     void multiplicative();
     void unary();
+    void power();
     void postfix();
+    void memberAfter(std::size_t position, std::string_view name);
+    bool callParams(const NamedMember &member, std::size_t position);
     // True when the operand may be followed by ".member".
     bool primary();
     void literal();
@@ -36,13 +39,13 @@ private:
     bool accept(std::string_view symbol);
     std::string_view nameAt();
     void enterNesting();
-    void emit(Opcode opcode, std::string_view text = {}, Member member = {});
+    void emit(Opcode opcode, std::string_view text = {}, NamedMember member = {});
     void emitCombine(std::string_view symbol);
     [[noreturn]] void fail(std::string_view what, std::size_t position) const;
     [[noreturn]] void failExpected(std::string_view expected) const;
 
     std::string_view m_source;
-    std::vector<Instruction> &m_instructions;
+    std::vector<Instruction> m_instructions;
     std::size_t m_position = 0;
     int m_depth = 0;
 };

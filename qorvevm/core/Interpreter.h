@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The meaning of statements over the reference store: member evaluation, the scope rules of
-// programs, result names and the built-in reference Qorve. Not thread-safe: the machine
-// runs one statement at a time.
+// programs and result names. Programs are run by ProgramRun over it; the built-in reference is
+// BuiltinReference's. Not thread-safe: the machine runs one statement at a time.
 #pragma once
 
+#include "BuiltinReference.h"
 #include "Member.h"
 #include "Operand.h"
-#include "Program.h"
 #include "ReferenceStore.h"
 #include "Work.h"
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +32,7 @@ struct Subject {
 
 struct MemberStatement {
     Operand object;
-    Member member;
+    NamedMember member;
     Operand params;
 };
 
@@ -48,9 +47,6 @@ public:
     // always runs.
     std::string evaluateMember(std::string_view object, std::string_view member,
         std::string_view params, std::string_view resultName, WorkMeter *work = nullptr);
-    // The program's answer; the empty text when it ends without a value.
-    std::string evaluateProgram(std::string_view object, const Program &program,
-        std::string_view resultName, WorkMeter &work);
 
     // The texts of a member statement; a Failure when they cannot form one, before anything
     // runs.
@@ -60,29 +56,36 @@ public:
     // An asynchronous statement failed: counted, and its message kept, in Qorve. Never throws.
     void recordFailure(std::string_view message) noexcept;
 
+    // The object of a statement; a Failure when it names no reference.
+    Subject objectNamed(std::string_view object);
+    // The reference a result name names, nullptr for none; a Failure when it names none.
+    Reference *resultReference(std::string_view resultName);
+    // The answer as a literal, its value stored in the result when there is one.
+    std::string answer(std::string_view value, Reference *result);
+
     // The scope rules of programs, for the program run.
     Subject subjectNamed(std::string_view name, const Subject &scope);
     void assignName(std::string_view name, const Subject &scope, std::string_view value);
     void assignField(std::string_view name, std::string_view field, const Subject &scope,
         std::string_view value);
 
-    // A member without params, or with them.
-    std::string readMember(const Subject &subject, const Member &member);
-    std::string applyMember(const Subject &subject, const Member &member, std::string_view params);
+    // A member without params, or with them; work, when the statement is metered, takes what the
+    // member's reading of its texts adds to the cost charged before.
+    std::string readMember(
+        const Subject &subject, const NamedMember &member, WorkMeter *work = nullptr);
+    std::string applyMember(const Subject &subject, const NamedMember &member,
+        std::string_view params, WorkMeter *work = nullptr);
 
 private:
     Subject subjectOf(const Operand &operand);
-    Reference *resultReference(std::string_view resultName);
-    std::size_t readWork(const Subject &subject, const Member &member) const;
-    Reference &writable(const Subject &subject, const Member &member);
-    std::string builtinMember(const Member &member) const;
-    std::string fieldsOf(std::string_view referenceName);
-    std::string answer(std::string_view value, Reference *result);
+    std::size_t readWork(const Subject &subject, const NamedMember &member) const;
+    Reference &writable(const Subject &subject, const NamedMember &member);
+    std::string readField(const Subject &subject, const NamedMember &member);
+    std::string applyField(
+        const Subject &subject, const NamedMember &member, std::string_view params);
 
     ReferenceStore m_store;
-    std::function<std::size_t()> m_pendingStatements;
-    std::size_t m_failures = 0;
-    std::string m_lastError;
+    BuiltinReference m_builtin;
 };
 
 } // namespace qorvevm

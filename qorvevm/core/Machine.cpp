@@ -3,7 +3,9 @@
 #include "Machine.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
+#include "ProgramRun.h"
 #include "Version.h"
 
 #include <memory>
@@ -51,7 +53,7 @@ std::string Machine::version()
 void Machine::checkTextLength(std::size_t bytes)
 {
     if (bytes > limits::MaximumValueBytes + 2)
-        throw Failure("The text is longer than the limit of 16 MiB");
+        throw Failure(failures::textLength());
 }
 
 void Machine::checkProgramLength(std::size_t bytes)
@@ -68,7 +70,7 @@ void Machine::stop() noexcept
 void Machine::checkRunning() const
 {
     if (m_stopped.load(std::memory_order_acquire))
-        throw Failure("The engine has stopped and runs no more statements");
+        throw Failure(failures::engineStopped());
 }
 
 template <typename Operation> auto Machine::synchronously(Operation &&operation)
@@ -133,31 +135,31 @@ void Machine::invokeMember(
 }
 
 std::string Machine::evaluateString(
-    std::string_view object, std::string_view params, std::string_view resultName)
+    std::string_view object, std::string params, std::string_view resultName)
 {
     checkRunning();
     checkTextSize(object);
     checkTextSize(resultName);
-    const auto program = Program::compile(params);
+    const auto program = Program::compile(std::move(params));
     return synchronously([&] {
         WorkMeter work(m_stopped, limits::MaximumWorkUnits, WorkMeter::Unlimited);
-        return m_interpreter.evaluateProgram(object, *program, resultName, work);
+        return evaluateProgram(m_interpreter, object, *program, resultName, work);
     });
 }
 
-void Machine::invokeString(std::string_view object, std::string_view params)
+void Machine::invokeString(std::string_view object, std::string params)
 {
     checkRunning();
     checkTextSize(object);
     operandOf(object, "object");
-    std::shared_ptr<const Program> program = Program::compile(params);
+    std::shared_ptr<const Program> program = Program::compile(std::move(params));
     auto objectText = std::make_shared<const std::string>(object);
     const std::size_t bytes = program->memoryBytes() + object.size() + QueuedOverheadBytes;
     m_queue.push(
         [this, program, objectText] {
             runQueued(
                 [&](WorkMeter &work) {
-                    m_interpreter.evaluateProgram(*objectText, *program, {}, work);
+                    evaluateProgram(m_interpreter, *objectText, *program, {}, work);
                 },
                 limits::MaximumWorkUnits);
         },
@@ -174,11 +176,11 @@ void Machine::runQueued(
     } catch (const Failure &failure) {
         m_interpreter.recordFailure(failure.message());
     } catch (const std::bad_alloc &) {
-        m_interpreter.recordFailure("There was not enough memory to run the statement");
+        m_interpreter.recordFailure(failures::outOfMemory);
     } catch (const std::exception &failure) {
         m_interpreter.recordFailure(failure.what());
     } catch (...) {
-        m_interpreter.recordFailure("The statement failed for an unknown reason");
+        m_interpreter.recordFailure(failures::unknownFailure);
     }
     m_queuedWorkLeft -= work.used();
     // Nothing waits behind this statement, so the queue is idle: the next one starts afresh.

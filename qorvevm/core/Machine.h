@@ -41,9 +41,10 @@ public:
     std::string evaluateMember(std::string_view object, std::string_view member,
         std::string_view params, std::string_view resultName);
     void invokeMember(std::string_view object, std::string_view member, std::string_view params);
+    // The program text is kept by the compiled program: a caller moves it in to hold it once.
     std::string evaluateString(
-        std::string_view object, std::string_view params, std::string_view resultName);
-    void invokeString(std::string_view object, std::string_view params);
+        std::string_view object, std::string params, std::string_view resultName);
+    void invokeString(std::string_view object, std::string params);
 
     // Thread-safe and idempotent: the running statement stops at its next step, the waiting
     // ones are dropped unrun, an operation waiting for them fails, and so does every later one.

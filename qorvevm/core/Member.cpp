@@ -1,204 +1,192 @@
 // SPDX-License-Identifier: MIT
-// Member texts and the members that work on values alone.
+// The table of members, and finding a member by its text.
 #include "Member.h"
 
 #include "Failure.h"
-#include "Limits.h"
+#include "FailureTexts.h"
+#include "NumberMembers.h"
+#include "OrderMembers.h"
 #include "Text.h"
+#include "TextMembers.h"
+#include "Work.h"
 
 #include <array>
-#include <utility>
 
 namespace qorvevm {
 
 namespace {
 
-// The language's members with what each takes and gives, for a person asking the engine; any
-// other name is a field (FieldDescription).
-struct NamedMember {
-    std::string_view name;
-    MemberKind kind;
-    std::string_view description;
-    number::Operator arithmetic = number::Operator::Add;
-    Comparison comparison = Comparison::Equal;
-};
+using members::Comparison;
+using number::Operator;
 
-constexpr NamedMember arithmeticMember(
-    std::string_view name, number::Operator arithmetic, std::string_view description)
+constexpr Member valueMember(std::string_view name, Takes takes, std::string_view description,
+    MemberCost cost, MemberEvaluation evaluate)
 {
-    return { name, MemberKind::Arithmetic, description, arithmetic };
+    return Member { name, MemberKind::Value, takes, description, cost, evaluate };
 }
 
-constexpr NamedMember comparisonMember(
-    std::string_view name, Comparison comparison, std::string_view description)
+constexpr Member comparisonRow(
+    std::string_view name, MemberEvaluation evaluate, std::string_view description)
 {
-    return { name, MemberKind::Comparison, description, number::Operator::Add, comparison };
+    return valueMember(name, Takes::Value, description, work::ofComparison, evaluate);
 }
 
-constexpr std::array NamedMembers = {
-    arithmeticMember("+", number::Operator::Add, "numbers: the sum"),
-    arithmeticMember("-", number::Operator::Subtract, "numbers: the difference"),
-    arithmeticMember("*", number::Operator::Multiply, "numbers: the product"),
-    arithmeticMember(
-        "/", number::Operator::Divide, "numbers: the quotient, exact or to 32 significant digits"),
-    arithmeticMember("%", number::Operator::Remainder,
-        "numbers: the remainder of floored division, signed as the divisor"),
-    NamedMember {
-        "", MemberKind::Identity, "a value: that value; nothing: the object's own value" },
-    NamedMember { "&", MemberKind::Join, "a value: the two texts joined" },
-    comparisonMember("==", Comparison::Equal,
+// In the order Qorve.members lists them; the calculator's members come first, so that they are
+// found first.
+constexpr std::array Members = {
+    valueMember(
+        "+", Takes::Value, "numbers: the sum", work::ofSum, members::arithmetic<Operator::Add>),
+    valueMember("-", Takes::Value, "numbers: the difference", work::ofSum,
+        members::arithmetic<Operator::Subtract>),
+    valueMember("*", Takes::Value, "numbers: the product", work::ofProduct,
+        members::arithmetic<Operator::Multiply>),
+    valueMember("/", Takes::Value, "numbers: the quotient, exact or to 32 significant digits",
+        work::ofQuotient, members::arithmetic<Operator::Divide>),
+    valueMember("%", Takes::Value,
+        "numbers: the remainder of floored division, signed as the divisor", work::ofRemainder,
+        members::arithmetic<Operator::Remainder>),
+    valueMember("^", Takes::Value,
+        "numbers, a whole exponent: the power, exact; a negative one divides as / does",
+        work::ofPower, members::power),
+    valueMember("", Takes::OptionalValue, "a value: that value; nothing: the object's own value",
+        work::ofReading, members::identity),
+    valueMember(
+        "&", Takes::Value, "a value: the two texts joined", work::ofReading, members::joined),
+    comparisonRow("==", members::compared<Comparison::Equal>,
         "a value: true or false, equal (as numbers when both are numbers)"),
-    comparisonMember("!=", Comparison::NotEqual, "a value: true or false, not equal"),
-    comparisonMember("<", Comparison::Less, "a value: true or false, less than"),
-    comparisonMember("<=", Comparison::LessOrEqual, "a value: true or false, at most"),
-    comparisonMember(">", Comparison::Greater, "a value: true or false, greater than"),
-    comparisonMember(">=", Comparison::GreaterOrEqual, "a value: true or false, at least"),
-    NamedMember { "value", MemberKind::Value, "the object's value" },
-    NamedMember { "length", MemberKind::Length, "the number of characters" },
-    NamedMember { "upper", MemberKind::Upper, "the value in capitals" },
-    NamedMember { "lower", MemberKind::Lower, "the value in small letters" },
-    NamedMember { "trim", MemberKind::Trim, "the value without blanks at either end" },
-    NamedMember { "set", MemberKind::Set, "gives the reference the value in params" },
+    comparisonRow(
+        "!=", members::compared<Comparison::NotEqual>, "a value: true or false, not equal"),
+    comparisonRow("<", members::compared<Comparison::Less>, "a value: true or false, less than"),
+    comparisonRow(
+        "<=", members::compared<Comparison::LessOrEqual>, "a value: true or false, at most"),
+    comparisonRow(
+        ">", members::compared<Comparison::Greater>, "a value: true or false, greater than"),
+    comparisonRow(
+        ">=", members::compared<Comparison::GreaterOrEqual>, "a value: true or false, at least"),
+    valueMember("value", Takes::Nothing, "the object's value", work::ofReading, members::valueOf),
+    valueMember(
+        "length", Takes::Nothing, "the number of characters", work::ofCounting, members::lengthOf),
+    valueMember(
+        "upper", Takes::Nothing, "the value in capitals", work::ofCaseMapping, members::upperOf),
+    valueMember("lower", Takes::Nothing, "the value in small letters", work::ofCaseMapping,
+        members::lowerOf),
+    valueMember("trim", Takes::Nothing, "the value without blanks at either end", work::ofReading,
+        members::trimmed),
+    valueMember("abs", Takes::Nothing, "a number: its absolute value", work::ofMagnitude,
+        members::absolute),
+    valueMember("sign", Takes::Nothing, "a number: -1, 0 or 1", work::ofSign, members::signOf),
+    valueMember("sqrt", Takes::Nothing,
+        "a number: its square root, exact or to 32 significant digits", work::ofSquareRoot,
+        members::squareRoot),
+    valueMember("round", Takes::OptionalValue,
+        "a number, places or nothing for 0: rounded to them, halves to even", work::ofRounding,
+        members::roundHalfEven),
+    valueMember("floor", Takes::OptionalValue,
+        "a number, places or nothing for 0: rounded down to them", work::ofRounding,
+        members::roundFloor),
+    valueMember("ceil", Takes::OptionalValue,
+        "a number, places or nothing for 0: rounded up to them", work::ofRounding,
+        members::roundCeiling),
+    valueMember("trunc", Takes::OptionalValue,
+        "a number, places or nothing for 0: cut to them, toward 0", work::ofRounding,
+        members::roundTruncate),
+    valueMember("min", Takes::Value, "a value: the smaller of the two, as < orders them",
+        work::ofComparison, members::smaller),
+    valueMember("max", Takes::Value, "a value: the larger of the two, as > orders them",
+        work::ofComparison, members::larger),
+    valueMember("left", Takes::Value, "a count: the first that many characters", work::ofCharacters,
+        members::left),
+    valueMember("right", Takes::Value, "a count: the last that many characters", work::ofCharacters,
+        members::right),
+    valueMember("find", Takes::Value,
+        "a text: the place where it first occurs, from 1, or 0 when it does not", work::ofSearch,
+        members::find),
+    valueMember("repeat", Takes::Value, "a count: the text that many times", work::ofRepeat,
+        members::repeat),
+    Member { "set", MemberKind::Set, Takes::Value, "gives the reference the value in params",
+        work::ofReading, nullptr },
 };
 
-constexpr std::string_view FieldDescription
-    = "any other name  a reference's field: a value sets it, nothing reads it";
-
-bool holds(int order, Comparison comparison)
-{
-    switch (comparison) {
-    case Comparison::Equal:
-        return order == 0;
-    case Comparison::NotEqual:
-        return order != 0;
-    case Comparison::Less:
-        return order < 0;
-    case Comparison::LessOrEqual:
-        return order <= 0;
-    case Comparison::Greater:
-        return order > 0;
-    case Comparison::GreaterOrEqual:
-        return order >= 0;
-    }
-    return false;
-}
-
-// Numbers compare by value, everything else by code points: UTF-8 bytes compared unsigned
-// keep code point order.
-int order(std::string_view left, std::string_view right)
-{
-    if (number::isNumber(left) && number::isNumber(right))
-        return number::compare(left, right);
-    return left.compare(right);
-}
-
-std::string joined(std::string_view left, std::string_view right)
-{
-    if (left.size() + right.size() > limits::MaximumValueBytes)
-        throw Failure("The joined text would be longer than the limit of 16 MiB");
-    std::string result;
-    result.reserve(left.size() + right.size());
-    result += left;
-    result += right;
-    return result;
-}
+// Any other name; listed last, and never found by its listed name.
+constexpr Member FieldMember { "any other name", MemberKind::Field, Takes::OptionalValue,
+    "a reference's field: a value sets it, nothing reads it", work::ofField, nullptr };
 
 } // namespace
 
-std::optional<Member> memberNamed(std::string_view text)
+std::optional<NamedMember> memberNamed(std::string_view text)
 {
     const std::string_view name = text::literalValue(text).value_or(text);
-    // The calculator's path, without a search of the table.
-    if (const auto arithmetic = number::operatorOf(name))
-        return Member { MemberKind::Arithmetic, *arithmetic, Comparison::Equal, name };
-    for (const NamedMember &named : NamedMembers)
-        if (named.name == name)
-            return Member { named.kind, named.arithmetic, named.comparison, name };
+    for (const Member &member : Members)
+        if (member.name == name)
+            return NamedMember { &member, name };
     if (text::isName(name))
-        return Member { MemberKind::Field, number::Operator::Add, Comparison::Equal, name };
+        return NamedMember { &FieldMember, name };
     return std::nullopt;
 }
 
-Member memberOf(std::string_view text)
+NamedMember memberOf(std::string_view text)
 {
-    if (auto member = memberNamed(text))
+    if (const auto member = memberNamed(text))
         return *member;
     const std::string_view name = text::literalValue(text).value_or(text);
     if (text::hasNameForm(name))
-        throw Failure(
-            "The field name " + text::quoted(name) + " is longer than the limit of 255 characters");
-    throw Failure("There is no member " + text::quoted(text));
+        throw Failure(failures::nameLength("The field name", name));
+    throw Failure(failures::noMember(text));
 }
 
-bool needsParams(const Member &member)
+void checkParams(const NamedMember &member, bool hasParams)
 {
-    return member.kind == MemberKind::Arithmetic || member.kind == MemberKind::Join
-        || member.kind == MemberKind::Comparison || member.kind == MemberKind::Set;
-}
-
-bool refusesParams(const Member &member)
-{
-    return member.kind == MemberKind::Value || member.kind == MemberKind::Length
-        || member.kind == MemberKind::Upper || member.kind == MemberKind::Lower
-        || member.kind == MemberKind::Trim;
-}
-
-void failNeedsParams(const Member &member)
-{
-    throw Failure("The member " + text::quoted(member.name) + " needs a value in params");
-}
-
-void failRefusesParams(const Member &member)
-{
-    throw Failure("The member " + text::quoted(member.name) + " takes no params");
-}
-
-std::string readValueMember(const Member &member, std::string_view value)
-{
-    switch (member.kind) {
-    case MemberKind::Identity:
-    case MemberKind::Value:
-        return std::string(value);
-    case MemberKind::Length:
-        return std::to_string(text::characterCount(value));
-    case MemberKind::Upper:
-        return text::upper(value);
-    case MemberKind::Lower:
-        return text::lower(value);
-    case MemberKind::Trim:
-        return std::string(text::trim(value));
-    default:
-        failNeedsParams(member);
+    switch (member.row->takes) {
+    case Takes::Nothing:
+        if (hasParams)
+            throw Failure(failures::refusesParams(member.name));
+        return;
+    case Takes::Value:
+        if (!hasParams)
+            throw Failure(failures::needsParams(member.name));
+        return;
+    case Takes::OptionalValue:
+        return;
     }
 }
 
-std::string combine(const Member &member, std::string_view left, std::string_view right)
+std::span<const Member> namedMembers()
 {
-    switch (member.kind) {
-    case MemberKind::Identity:
-        return std::string(right);
-    case MemberKind::Arithmetic:
-        return number::apply(member.arithmetic, left, right);
-    case MemberKind::Join:
-        return joined(left, right);
-    case MemberKind::Comparison:
-        return holds(order(left, right), member.comparison) ? "true" : "false";
-    default:
-        failRefusesParams(member);
-    }
+    return Members;
+}
+
+// The field's row comes after the others.
+static_assert(Members.size() + 1 < NoRow, "every row has a place that fits an instruction");
+
+std::uint8_t rowIndex(const Member *row)
+{
+    if (!row)
+        return NoRow;
+    if (row == &FieldMember)
+        return static_cast<std::uint8_t>(Members.size());
+    return static_cast<std::uint8_t>(row - Members.data());
+}
+
+const Member *rowAt(std::uint8_t index)
+{
+    if (index == NoRow)
+        return nullptr;
+    return index < Members.size() ? &Members[index] : &FieldMember;
 }
 
 // The empty member is written as the literal that names it.
 std::string memberDescriptions()
 {
     std::string lines;
-    for (const NamedMember &named : NamedMembers) {
-        lines += named.name.empty() ? "<>" : named.name;
+    for (const Member &member : Members) {
+        lines += member.name.empty() ? "<>" : member.name;
         lines += "  ";
-        lines += named.description;
+        lines += member.description;
         lines += '\n';
     }
-    lines += FieldDescription;
+    lines += FieldMember.name;
+    lines += "  ";
+    lines += FieldMember.description;
     return lines;
 }
 

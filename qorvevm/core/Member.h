@@ -1,58 +1,69 @@
 // SPDX-License-Identifier: MIT
-// Which member a member text names, and the members that work on values alone: arithmetic,
-// join, comparisons and the text properties. Members that change references are the
-// interpreter's.
+// The language's members as rows of one table: each row's name, the params it takes, its line in
+// Qorve.members, what it may cost and how it evaluates. Lookup, the params checks, the work
+// meter, the interpreter and the listing all read it. Members that change references (set and
+// fields) have rows too; their evaluation is the interpreter's.
 #pragma once
 
-#include "number/Number.h"
-
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace qorvevm {
 
-enum class MemberKind {
-    Identity, // empty: the params' value, or the object's own
-    Arithmetic,
-    Join,
-    Comparison,
-    Value,
-    Length,
-    Upper,
-    Lower,
-    Trim,
-    Set,
-    Field, // any other name
-};
+// What a member works on: the value alone, the reference (set), or a field of the reference.
+enum class MemberKind { Value, Set, Field };
 
-enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+enum class Takes { Nothing, Value, OptionalValue };
+
+class WorkMeter;
+
+// params is nullopt when none were given. work is the statement's meter, null when it is not
+// metered: what only a reading of the texts tells (an exponent's alignment) is charged to it
+// after the reading and before the work.
+using MemberEvaluation = std::string (*)(
+    std::string_view value, std::optional<std::string_view> params, WorkMeter *work);
+
+// At most what the evaluation does, in the work meter's units, before it starts; params is empty
+// when none were given. The answer's copies are the caller's to count.
+using MemberCost = std::size_t (*)(std::string_view value, std::string_view params);
 
 struct Member {
-    MemberKind kind = MemberKind::Identity;
-    number::Operator arithmetic = number::Operator::Add;
-    Comparison comparison = Comparison::Equal;
-    std::string_view name; // as written, brackets removed: for fields and messages
+    std::string_view name;
+    MemberKind kind;
+    Takes takes;
+    std::string_view description;
+    MemberCost cost;
+    MemberEvaluation evaluate; // null for Set and Field
+};
+
+// A member as a statement names it: its row, and its name as written (a field's own name).
+// Rows live as long as the program, so a pointer to one is all an instruction needs.
+struct NamedMember {
+    const Member *row = nullptr;
+    std::string_view name;
 };
 
 // The member of a bare text or of a literal ("+" or "<+>"); nullopt when it names none.
-std::optional<Member> memberNamed(std::string_view text);
+std::optional<NamedMember> memberNamed(std::string_view text);
 
 // As memberNamed, but a Failure naming the text when it names no member.
-Member memberOf(std::string_view text);
+NamedMember memberOf(std::string_view text);
 
-// Members that cannot do without params, and those that cannot take any.
-bool needsParams(const Member &member);
-bool refusesParams(const Member &member);
+// A Failure when the member cannot do without params, or cannot take any.
+void checkParams(const NamedMember &member, bool hasParams);
 
-[[noreturn]] void failNeedsParams(const Member &member);
-[[noreturn]] void failRefusesParams(const Member &member);
+// Every row but the field's, in the order Qorve.members lists them.
+std::span<const Member> namedMembers();
 
-// Identity (without params), value, length, upper, lower and trim of a value.
-std::string readValueMember(const Member &member, std::string_view value);
-
-// Arithmetic, join and comparisons: the object's value with the params' value.
-std::string combine(const Member &member, std::string_view left, std::string_view right);
+// A row's place in the table, small enough to keep in a compact instruction, and the row at a
+// place; NoRow stands for no member.
+inline constexpr std::uint8_t NoRow = UINT8_MAX;
+std::uint8_t rowIndex(const Member *row);
+const Member *rowAt(std::uint8_t index);
 
 // Every member, one a line: its name, two blanks, what it takes and gives.
 std::string memberDescriptions();

@@ -3,6 +3,7 @@
 #include "Operand.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "ReferenceStore.h"
 #include "Text.h"
 
@@ -22,8 +23,7 @@ Operand operandOf(std::string_view text, std::string_view role)
         return { Operand::Kind::Name, text };
     if (text::hasNameForm(text))
         failReferenceNameLength(text);
-    throw Failure("The " + std::string(role) + " " + text::quoted(text)
-        + " is neither a literal, written <...>, nor a reference name");
+    throw Failure(failures::notOperand(role, text));
 }
 
 } // namespace qorvevm

@@ -4,27 +4,27 @@
 
 #include "Compiler.h"
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
 
 namespace qorvevm {
 
 Program::Program(Source source)
-    : m_source(source.text)
+    : m_source(std::move(source.text))
 {
 }
 
 void Program::checkLength(std::size_t bytes)
 {
     if (bytes > limits::MaximumProgramBytes)
-        throw Failure("The program is longer than the limit of 1 MiB");
+        throw Failure(failures::programLength());
 }
 
-std::shared_ptr<const Program> Program::compile(std::string_view source)
+std::shared_ptr<const Program> Program::compile(std::string source)
 {
     checkLength(source.size());
-    auto program = std::make_shared<Program>(Source { source });
-    Compiler(program->m_source, program->m_instructions).compileProgram();
-    program->m_instructions.shrink_to_fit();
+    auto program = std::make_shared<Program>(Source { std::move(source) });
+    program->m_instructions = Compiler(program->m_source).compileProgram();
     return program;
 }
 

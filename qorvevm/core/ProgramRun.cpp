@@ -3,7 +3,9 @@
 #include "ProgramRun.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
+#include "number/Number.h"
 
 namespace qorvevm {
 
@@ -16,48 +18,52 @@ ProgramRun::ProgramRun(Interpreter &interpreter, const Subject &scope, WorkMeter
 
 std::optional<std::string> ProgramRun::run(const Program &program)
 {
+    m_source = program.source();
     for (const Instruction &instruction : program.instructions())
         execute(instruction);
-    return std::move(m_value);
+    if (!m_value)
+        return std::nullopt;
+    return std::move(*m_value).taken();
 }
 
 void ProgramRun::execute(const Instruction &instruction)
 {
     m_work.charge(work::StepUnits);
-    switch (instruction.opcode) {
+    switch (instruction.opcode()) {
     case Opcode::PushText:
-        push(std::string(instruction.text));
+        push(StackValue(instruction.text(m_source)));
         return;
     case Opcode::LoadName:
-        push(std::string(m_interpreter.subjectNamed(instruction.text, m_scope).value()));
+        push(StackValue(m_interpreter.subjectNamed(instruction.text(m_source), m_scope).value()));
         return;
     case Opcode::LoadMember:
         loadMember(instruction);
         return;
-    case Opcode::ValueMember: {
-        const std::string value = pop();
-        m_work.charge(work::ofValueMember(instruction.member, value));
-        push(m_interpreter.readMember(Subject { nullptr, false, value, {} }, instruction.member));
+    case Opcode::ValueMember:
+        valueMember(instruction);
         return;
-    }
+    case Opcode::CallMember:
+        callMember(instruction);
+        return;
     case Opcode::Negate:
         negateTop();
         return;
     case Opcode::Combine:
-        combineTop(instruction.member);
+        combineTop(*instruction.member());
         return;
     case Opcode::AssignName: {
-        const std::string value = pop();
-        m_work.charge(work::ofCopy(value.size()));
-        m_interpreter.assignName(instruction.text, m_scope, value);
-        m_value.reset();
+        m_value.reset(); // it may view what is assigned
+        const StackValue value = pop();
+        m_work.charge(work::ofCopy(value.text().size()));
+        m_interpreter.assignName(instruction.text(m_source), m_scope, value.text());
         return;
     }
     case Opcode::AssignField: {
-        const std::string value = pop();
-        m_work.charge(work::ofCopy(value.size()));
-        m_interpreter.assignField(instruction.text, instruction.member.name, m_scope, value);
         m_value.reset();
+        const StackValue value = pop();
+        m_work.charge(work::ofCopy(value.text().size()));
+        m_interpreter.assignField(
+            instruction.text(m_source), instruction.memberName(m_source), m_scope, value.text());
         return;
     }
     case Opcode::EndExpression:
@@ -68,41 +74,79 @@ void ProgramRun::execute(const Instruction &instruction)
 
 void ProgramRun::loadMember(const Instruction &instruction)
 {
-    const Subject subject = m_interpreter.subjectNamed(instruction.text, m_scope);
-    m_work.charge(work::ofValueMember(instruction.member, subject.value()));
-    push(m_interpreter.readMember(subject, instruction.member));
+    const Subject subject = m_interpreter.subjectNamed(instruction.text(m_source), m_scope);
+    m_work.charge(instruction.member()->cost(subject.value(), {}));
+    push(StackValue(m_interpreter.readMember(
+        subject, { instruction.member(), instruction.memberName(m_source) }, &m_work)));
+}
+
+void ProgramRun::valueMember(const Instruction &instruction)
+{
+    const StackValue value = pop();
+    m_work.charge(instruction.member()->cost(value.text(), {}));
+    push(StackValue(m_interpreter.readMember(Subject { nullptr, false, value.text(), {} },
+        { instruction.member(), instruction.memberName(m_source) }, &m_work)));
+}
+
+// Only members of values alone are called in programs, so this is a combination; nothing a
+// view on the stack points to changes.
+void ProgramRun::callMember(const Instruction &instruction)
+{
+    combineTop(*instruction.member());
 }
 
 void ProgramRun::negateTop()
 {
-    const std::string value = pop();
-    m_work.charge(work::ofNegation(value));
-    push(number::negate(value));
+    const StackValue value = pop();
+    m_work.charge(work::ofNegation(value.text()));
+    const number::NumberReading reading = number::readNumber(value.text());
+    m_work.charge(work::ofNegationExponent(reading));
+    push(StackValue(number::negate(reading)));
 }
 
+// The operands are read where they stand, then replaced by the answer.
 void ProgramRun::combineTop(const Member &member)
 {
-    const std::string right = pop();
-    const std::string left = pop();
-    m_work.charge(work::ofApply(member, left, right));
-    push(combine(member, left, right));
+    const std::string_view left = m_stack[m_stack.size() - 2].text();
+    const std::string_view right = m_stack.back().text();
+    m_work.charge(member.cost(left, right));
+    std::string answer = member.evaluate(left, right, &m_work);
+    pop();
+    pop();
+    push(StackValue(std::move(answer)));
 }
 
-void ProgramRun::push(std::string value)
+// A view counts as much as a copy against the bound, so that what a program may hold does not
+// depend on how its values are kept; only a made value is charged for its copy.
+void ProgramRun::push(StackValue value)
 {
-    if (m_stackBytes + value.size() > limits::MaximumEvaluationBytes)
-        throw Failure("The program would hold more than the limit of 64 MiB of values at once");
-    m_work.charge(work::ofCopy(value.size()));
-    m_stackBytes += value.size();
+    const std::size_t bytes = value.text().size();
+    if (m_stackBytes + bytes > limits::MaximumEvaluationBytes)
+        throw Failure(failures::evaluationBytes());
+    if (!value.isView())
+        m_work.charge(work::ofCopy(bytes));
+    m_stackBytes += bytes;
     m_stack.push_back(std::move(value));
 }
 
-std::string ProgramRun::pop()
+ProgramRun::StackValue ProgramRun::pop()
 {
-    std::string value = std::move(m_stack.back());
+    StackValue value = std::move(m_stack.back());
     m_stack.pop_back();
-    m_stackBytes -= value.size();
+    m_stackBytes -= value.text().size();
     return value;
+}
+
+std::string evaluateProgram(Interpreter &interpreter, std::string_view object,
+    const Program &program, std::string_view resultName, WorkMeter &work)
+{
+    const Subject scope = interpreter.objectNamed(object);
+    Reference *result = interpreter.resultReference(resultName);
+    const std::optional<std::string> value = ProgramRun(interpreter, scope, work).run(program);
+    // A program without a value leaves the result as it was: there is nothing to store.
+    if (!value)
+        return {};
+    return interpreter.answer(*value, result);
 }
 
 } // namespace qorvevm

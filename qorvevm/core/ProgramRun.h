@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorvevm {
@@ -22,19 +23,52 @@ public:
     std::optional<std::string> run(const Program &program);
 
 private:
+    // A value made by the program, or a view of one that stays as it is while the view lives:
+    // the program's own text, or a stored value, which only an assignment changes, and an
+    // assignment comes at the end of a statement, when the stack is empty.
+    class StackValue {
+    public:
+        explicit StackValue(std::string made)
+            : m_made(std::move(made))
+        {
+        }
+        explicit StackValue(std::string_view viewed)
+            : m_viewed(viewed)
+            , m_isView(true)
+        {
+        }
+
+        bool isView() const { return m_isView; }
+        std::string_view text() const { return m_isView ? m_viewed : std::string_view(m_made); }
+        std::string taken() && { return m_isView ? std::string(m_viewed) : std::move(m_made); }
+
+    private:
+        std::string m_made;
+        std::string_view m_viewed;
+        bool m_isView = false;
+    };
+
     void execute(const Instruction &instruction);
     void loadMember(const Instruction &instruction);
     void negateTop();
+    void valueMember(const Instruction &instruction);
+    void callMember(const Instruction &instruction);
     void combineTop(const Member &member);
-    void push(std::string value);
-    std::string pop();
+    void push(StackValue value);
+    StackValue pop();
 
     Interpreter &m_interpreter;
     const Subject m_scope;
     WorkMeter &m_work;
-    std::vector<std::string> m_stack;
+    std::string_view m_source; // the running program's
+    std::vector<StackValue> m_stack;
     std::size_t m_stackBytes = 0;
-    std::optional<std::string> m_value;
+    std::optional<StackValue> m_value;
 };
+
+// A program over the object's scope; its answer as a literal, stored in the result, or the empty
+// text when it ends without a value.
+std::string evaluateProgram(Interpreter &interpreter, std::string_view object,
+    const Program &program, std::string_view resultName, WorkMeter &work);
 
 } // namespace qorvevm

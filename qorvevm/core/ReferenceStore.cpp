@@ -3,6 +3,7 @@
 #include "ReferenceStore.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
 #include "Text.h"
 
@@ -28,30 +29,27 @@ void makeRoomForOne(NameOrder &order)
 
 void failReferenceNameLength(std::string_view name)
 {
-    throw Failure(
-        "The reference name " + text::quoted(name) + " is longer than the limit of 255 characters");
+    throw Failure(failures::nameLength("The reference name", name));
 }
 
 void checkReferenceName(std::string_view name)
 {
     if (name.empty())
-        throw Failure("The reference name is empty");
+        throw Failure(failures::emptyReferenceName());
     if (name.size() > limits::MaximumNameBytes)
         failReferenceNameLength(name);
     if (!text::isName(name))
-        throw Failure(text::quoted(name)
-            + " is not a valid reference name: use letters, digits and \"_\", not "
-              "starting with a digit");
+        throw Failure(failures::invalidReferenceName(name));
     // Inside a program "this" is the object's value, so a reference of that name could never
     // be reached there.
-    if (name == "this")
-        throw Failure("\"this\" is a reserved word and cannot name a reference");
+    if (name == ThisName)
+        throw Failure(failures::reservedThis());
 }
 
 void checkValueSize(std::string_view value)
 {
     if (value.size() > limits::MaximumValueBytes)
-        throw Failure("The value is longer than the limit of 16 MiB");
+        throw Failure(failures::valueLength());
 }
 
 Reference *ReferenceStore::find(std::string_view name)
@@ -69,7 +67,7 @@ void ReferenceStore::create(std::string_view name)
 {
     checkReferenceName(name);
     if (name == BuiltinReferenceName || m_references.contains(name))
-        throw Failure("A reference named " + text::quoted(name) + " already exists");
+        throw Failure(failures::referenceExists(name));
     reserveBytes(0, name.size() + ReferenceOverheadBytes);
     makeRoomForOne(m_order);
     const auto made = m_references.emplace(std::string(name), Reference {}).first;
@@ -109,7 +107,7 @@ void ReferenceStore::reserveBytes(std::size_t oldBytes, std::size_t newBytes)
 {
     const std::size_t total = m_bytes - oldBytes + newBytes;
     if (total > limits::MaximumStoreBytes)
-        throw Failure("The references would hold more than the limit of 256 MiB of text");
+        throw Failure(failures::storeBytes());
     m_bytes = total;
 }
 

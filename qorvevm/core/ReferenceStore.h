@@ -66,6 +66,9 @@ private:
 // and what the engine holds.
 inline constexpr std::string_view BuiltinReferenceName = "Qorve";
 
+// Inside a program, the object's value; so it can never name a reference.
+inline constexpr std::string_view ThisName = "this";
+
 // A Failure for a value past the size bound.
 void checkValueSize(std::string_view value);
 

@@ -3,6 +3,7 @@
 #include "StatementQueue.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "Limits.h"
 
 #include <string>
@@ -40,14 +41,11 @@ void StatementQueue::push(std::function<void()> statement, std::size_t bytes)
     {
         const std::lock_guard lock(m_mutex);
         if (m_stopping)
-            throw Failure("The statement was not queued: the engine has stopped");
+            throw Failure(failures::notQueuedStopped());
         if (m_statements.size() >= limits::MaximumPendingStatements)
-            throw Failure(
-                "The statement was not queued: " + std::to_string(limits::MaximumPendingStatements)
-                + " statements are already waiting to run");
+            throw Failure(failures::pendingStatements());
         if (m_bytes + bytes > limits::MaximumPendingBytes)
-            throw Failure("The statement was not queued: the statements waiting to run already "
-                          "hold close to the limit of 64 MiB");
+            throw Failure(failures::pendingBytes());
         m_statements.push_back(Queued { std::move(statement), bytes });
         m_bytes += bytes;
         ++m_pushedCount;

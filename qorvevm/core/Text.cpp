@@ -8,8 +8,6 @@ namespace qorvevm::text {
 
 namespace {
 
-constexpr std::size_t QuotedCharacters = 60;
-
 bool continuesSequence(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -91,12 +89,6 @@ bool isName(std::string_view text)
     return text.size() <= limits::MaximumNameBytes && hasNameForm(text);
 }
 
-bool isBlank(char character)
-{
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r'
-        || character == '\v' || character == '\f';
-}
-
 std::size_t characterCount(std::string_view text)
 {
     std::size_t count = 0;
@@ -138,15 +130,15 @@ std::string_view firstCharacters(std::string_view text, std::size_t count)
     return text.substr(0, end);
 }
 
-std::string quoted(std::string_view text)
+std::string_view lastCharacters(std::string_view text, std::size_t count)
 {
-    const std::string_view shown = firstCharacters(text, QuotedCharacters);
-    std::string result = "\"";
-    result += shown;
-    if (shown.size() < text.size())
-        result += "...";
-    result += '"';
-    return result;
+    std::size_t start = text.size();
+    for (std::size_t characters = 0; start > 0 && characters < count; ++characters) {
+        --start;
+        while (start > 0 && continuesSequence(text[start]))
+            --start;
+    }
+    return text.substr(start);
 }
 
 } // namespace qorvevm::text

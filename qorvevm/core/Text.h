@@ -23,8 +23,12 @@ bool hasNameForm(std::string_view text);
 bool isNameStart(char character);
 bool isNamePart(char character);
 
-// Blanks as trim and the program reader see them: spaces, tabs and line breaks.
-bool isBlank(char character);
+// Blanks as trim and the program reader see them: spaces, tabs and line breaks. Inline: the
+// program reader asks it of every byte.
+inline bool isBlank(char character)
+{
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
 
 // Unicode code points of UTF-8 text (bytes that do not continue a sequence).
 std::size_t characterCount(std::string_view text);
@@ -35,8 +39,6 @@ std::string_view trim(std::string_view text);
 
 // The first count characters of a text, or all of it; a character is never cut in two.
 std::string_view firstCharacters(std::string_view text, std::size_t count);
-
-// A text quoted for a message, shortened when long so that a message stays readable.
-std::string quoted(std::string_view text);
+std::string_view lastCharacters(std::string_view text, std::size_t count);
 
 } // namespace qorvevm::text

@@ -4,7 +4,9 @@
 #include "Work.h"
 
 #include "Failure.h"
+#include "FailureTexts.h"
 #include "number/Bounds.h"
+#include "number/Number.h"
 
 #include <algorithm>
 
@@ -28,51 +30,49 @@ constexpr NumberWeight QuotientWeight { 90, 1 }; // writes at most 32 digits
 constexpr NumberWeight RemainderWeight { 125, 125 };
 constexpr NumberWeight NegationWeight { 10, 1 }; // copies the digits, with the sign changed
 constexpr NumberWeight ComparisonWeight { 10, 0 }; // reads the digits in place, writes nothing
+// A power is made in binary and written out, as a product is; it is charged by its result, which
+// is never shorter than its base. A negative one is only divided into, for 32 digits, and never
+// written out: it costs the base read into binary and a division by the power.
+constexpr std::size_t PowerUnitsPerDigit = 190;
+constexpr NumberWeight ReciprocalBaseWeight { 60, 0 };
+constexpr std::size_t ReciprocalPowerUnitsPerDigit = 20;
+// The root of seventy leading digits and its rounding, whatever the number's length.
+constexpr std::size_t SquareRootUnits = 20'000;
 
 // Copying or comparing a large text, fresh pages and all, takes about an eighth of a nanosecond a
 // byte; case mapping looks at every byte, and counting characters too.
 constexpr std::size_t BytesPerCopyUnit = 4;
 constexpr std::size_t CaseUnitsPerByte = 2;
 constexpr std::size_t CountUnitsPerByte = 1;
+// Walking characters one by one from either end, as left and right do.
+constexpr std::size_t WalkUnitsPerByte = 2;
+// A search for a text reads both in linear time, a few times over at worst.
+constexpr std::size_t SearchUnitsPerByte = 4;
 
-// What a number text stands for: the digits written, up to the digit bound, and its exponent.
-struct NumberSize {
-    std::size_t digits = 0;
-    std::size_t exponent = 0;
-};
-
-std::size_t exponentOf(std::string_view exponentText)
+// The digits a text can hold, as its size tells without reading it: one a byte, and no more than
+// the digit bound, past which the operation fails once it has read them. A text that is not a
+// number is charged as one of its size: it fails, or compares as a text, for less.
+std::size_t digitsAtMost(std::string_view text)
 {
-    constexpr auto ceiling = static_cast<std::size_t>(number::maximumExponent) + 1;
-    std::size_t value = 0;
-    for (const char digit : exponentText) {
-        if (digit < '0' || digit > '9')
-            continue;
-        value = value * 10 + static_cast<std::size_t>(digit - '0');
-        if (value >= ceiling)
-            return ceiling; // past the bound: the number fails as soon as it is read
-    }
-    return value;
+    return std::min(text.size(), static_cast<std::size_t>(number::maximumDigits));
 }
 
-// A text that is not a number fails at once and costs only its reading: no digits.
-NumberSize numberSize(std::string_view text)
+// Both operands are read, then both are numbers of the weight's work.
+std::size_t ofTwoNumbers(NumberWeight weight, std::string_view left, std::string_view right)
 {
-    if (!number::isNumber(text))
-        return {};
-    constexpr auto digitBound = static_cast<std::size_t>(number::maximumDigits);
-    const std::size_t marker = std::min(text.find_first_of("eE"), text.size());
-    return { std::min(marker, digitBound), exponentOf(text.substr(marker)) };
+    return work::ofReading(left, right)
+        + weight.perDigit * (digitsAtMost(left) + digitsAtMost(right));
 }
 
-std::size_t numberWork(NumberWeight weight, NumberSize size)
+// A reading holds an exponent past the bound at one beyond it; one that is not a number has none.
+std::size_t exponentSize(const number::NumberReading &reading)
 {
-    return weight.perDigit * size.digits + weight.perExponent * size.exponent;
+    return static_cast<std::size_t>(reading.exponent < 0 ? -reading.exponent : reading.exponent);
 }
 
-NumberWeight arithmeticWeight(number::Operator arithmetic)
+NumberWeight arithmeticWeight(number::Operator op)
 {
-    switch (arithmetic) {
+    switch (op) {
     case number::Operator::Add:
     case number::Operator::Subtract:
         return SumWeight;
@@ -86,11 +86,6 @@ NumberWeight arithmeticWeight(number::Operator arithmetic)
     return SumWeight;
 }
 
-[[noreturn]] void failStopped()
-{
-    throw Failure("The engine was stopped before the statement ended");
-}
-
 } // namespace
 
 WorkMeter::WorkMeter(
@@ -98,21 +93,17 @@ WorkMeter::WorkMeter(
     : m_stopRequested(stopRequested)
     , m_programLimit(programLimit)
     , m_accountLeft(accountLeft)
+    , m_limit(std::min(programLimit, accountLeft))
 {
 }
 
-void WorkMeter::charge(std::size_t units)
+void WorkMeter::refuse(std::size_t total) const
 {
-    // Relaxed: the flag carries no data, and the step after it is seen is soon enough.
     if (m_stopRequested.load(std::memory_order_relaxed))
-        failStopped();
-    const std::size_t total = m_used + units;
+        throw Failure(failures::stopped());
     if (total > m_programLimit)
-        throw Failure("The program does more work than the limit allows, and was stopped");
-    if (total > m_accountLeft)
-        throw Failure("The statement was not run to its end: the statements queued since the "
-                      "engine was last idle have done as much work as the queue allows");
-    m_used = total;
+        throw Failure(failures::workLimit());
+    throw Failure(failures::queuedWorkLimit());
 }
 
 namespace work {
@@ -122,48 +113,144 @@ std::size_t ofCopy(std::size_t bytes)
     return (bytes + BytesPerCopyUnit - 1) / BytesPerCopyUnit;
 }
 
-std::size_t ofValueMember(const Member &member, std::string_view value)
+std::size_t ofReading(std::string_view value, std::string_view params)
 {
-    switch (member.kind) {
-    case MemberKind::Upper:
-    case MemberKind::Lower:
-        return CaseUnitsPerByte * value.size();
-    case MemberKind::Length:
-        return CountUnitsPerByte * value.size();
-    case MemberKind::Field:
-        return 0; // the field's own value is copied, and counted as a copy
-    default:
-        return ofCopy(value.size());
-    }
+    return ofCopy(value.size() + params.size());
 }
 
-std::size_t ofApply(const Member &member, std::string_view left, std::string_view right)
+std::size_t ofCaseMapping(std::string_view value, std::string_view)
 {
-    const std::size_t reading = ofCopy(left.size() + right.size());
-    if (member.kind != MemberKind::Arithmetic && member.kind != MemberKind::Comparison)
+    return CaseUnitsPerByte * value.size();
+}
+
+std::size_t ofCounting(std::string_view value, std::string_view)
+{
+    return CountUnitsPerByte * value.size();
+}
+
+std::size_t ofField(std::string_view, std::string_view)
+{
+    return 0;
+}
+
+std::size_t ofSum(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(SumWeight, left, right);
+}
+
+std::size_t ofProduct(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(ProductWeight, left, right);
+}
+
+std::size_t ofQuotient(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(QuotientWeight, left, right);
+}
+
+std::size_t ofRemainder(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(RemainderWeight, left, right);
+}
+
+// Comparisons read digits in place whatever the exponents, so the sizes tell all.
+std::size_t ofComparison(std::string_view left, std::string_view right)
+{
+    return ofTwoNumbers(ComparisonWeight, left, right);
+}
+
+// abs and the roundings read their number once and write it once, at about a tenth of a
+// nanosecond a digit each at the bounds; sign and sqrt only read it. An exponent's zeros are the
+// reading's to count (ofNegationExponent).
+constexpr std::size_t RewriteUnitsPerDigit = 1;
+
+std::size_t ofMagnitude(std::string_view value, std::string_view)
+{
+    return ofCopy(value.size()) + RewriteUnitsPerDigit * digitsAtMost(value);
+}
+
+std::size_t ofSign(std::string_view value, std::string_view)
+{
+    return ofCopy(value.size());
+}
+
+// The root of seventy leading digits, once the number is read; an exact root of a far exponent
+// writes half its zeros, which the reading counts.
+std::size_t ofSquareRoot(std::string_view value, std::string_view)
+{
+    return ofCopy(value.size()) + SquareRootUnits;
+}
+
+// The zeros of rounding to tens and beyond are counted once the places are read (ofPlaces).
+std::size_t ofRounding(std::string_view value, std::string_view places)
+{
+    return ofMagnitude(value, {}) + ofCopy(places.size());
+}
+
+// The power's own digits are counted once both are read (ofPowerDigits). A negative power reads
+// its base into binary to divide by it.
+std::size_t ofPower(std::string_view base, std::string_view exponent)
+{
+    const std::size_t reading = ofSign(base, {}) + ofCopy(exponent.size());
+    if (exponent.empty() || exponent.front() != '-')
         return reading;
-    const NumberSize leftSize = numberSize(left);
-    const NumberSize rightSize = numberSize(right);
-    // Only two numbers compare by value; any other pair compares as texts.
-    if (member.kind == MemberKind::Comparison && (leftSize.digits == 0 || rightSize.digits == 0))
-        return reading;
-    const NumberWeight weight = member.kind == MemberKind::Comparison
-        ? ComparisonWeight
-        : arithmeticWeight(member.arithmetic);
-    return reading + numberWork(weight, leftSize) + numberWork(weight, rightSize);
+    return reading + ReciprocalBaseWeight.perDigit * digitsAtMost(base);
+}
+
+std::size_t ofPlaces(std::int64_t places)
+{
+    return places < 0 ? ofCopy(static_cast<std::size_t>(-places)) : 0;
+}
+
+std::size_t ofPowerDigits(std::size_t digits, bool reciprocal)
+{
+    return (reciprocal ? ReciprocalPowerUnitsPerDigit : PowerUnitsPerDigit) * digits;
+}
+
+// Characters are counted from the end the count starts at, then copied.
+std::size_t ofCharacters(std::string_view value, std::string_view count)
+{
+    return ofReading(value, count) + WalkUnitsPerByte * value.size();
+}
+
+std::size_t ofSearch(std::string_view value, std::string_view wanted)
+{
+    return SearchUnitsPerByte * (value.size() + wanted.size());
+}
+
+// The text made is counted once the count is read (ofRepeated).
+std::size_t ofRepeat(std::string_view value, std::string_view count)
+{
+    return ofReading(value, count);
+}
+
+// Made, then copied twice as an answer.
+std::size_t ofRepeated(std::size_t bytes)
+{
+    return 3 * ofCopy(bytes);
 }
 
 std::size_t ofNegation(std::string_view value)
 {
-    return ofCopy(value.size()) + numberWork(NegationWeight, numberSize(value));
+    return ofCopy(value.size()) + NegationWeight.perDigit * digitsAtMost(value);
 }
 
-std::size_t ofMemberStatement(const Member &member, std::string_view left, std::string_view right)
+std::size_t ofExponents(
+    number::Operator op, const number::NumberReading &left, const number::NumberReading &right)
+{
+    return arithmeticWeight(op).perExponent * (exponentSize(left) + exponentSize(right));
+}
+
+std::size_t ofNegationExponent(const number::NumberReading &value)
+{
+    return NegationWeight.perExponent * exponentSize(value);
+}
+
+std::size_t ofMemberStatement(MemberCost memberCost, std::string_view left, std::string_view right)
 {
     // into the reference set, as the member's answer, and as the statement's
     constexpr std::size_t answerCopies = 3;
-    return StepUnits + ofApply(member, left, right)
-        + answerCopies * ofCopy(left.size() + right.size());
+    return StepUnits + memberCost(left, right) + answerCopies * ofCopy(left.size() + right.size());
 }
 
 } // namespace work

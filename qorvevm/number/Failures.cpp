@@ -4,25 +4,9 @@
 
 #include "Bounds.h"
 #include "Failure.h"
+#include "Quoted.h"
 
 namespace qorvevm::number {
-
-namespace {
-
-// A message box cannot show a megabyte of text, so a long text is quoted by its start, cut where
-// a UTF-8 character begins.
-std::string quoted(std::string_view text)
-{
-    constexpr std::size_t longestQuote = 60;
-    if (text.size() <= longestQuote)
-        return "\"" + std::string(text) + "\"";
-    std::size_t length = longestQuote;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        --length;
-    return "\"" + std::string(text.substr(0, length)) + "...\"";
-}
-
-} // namespace
 
 void failNotANumber(std::string_view text)
 {
@@ -58,6 +42,16 @@ void failDivisionByZero(bool dividendIsZero)
     if (dividendIsZero)
         throw Failure("Result is undefined");
     throw Failure("Cannot divide by zero");
+}
+
+void failNegativeRoot(std::string_view text)
+{
+    throw Failure("The square root of the negative number " + quoted(text) + " is not a number");
+}
+
+void failNotWholeExponent(std::string_view text)
+{
+    throw Failure("The exponent " + quoted(text) + " is not a whole number");
 }
 
 } // namespace qorvevm::number

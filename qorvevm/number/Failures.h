@@ -13,5 +13,7 @@ namespace qorvevm::number {
 [[noreturn]] void failResultDigits();
 [[noreturn]] void failResultExponent();
 [[noreturn]] void failDivisionByZero(bool dividendIsZero);
+[[noreturn]] void failNegativeRoot(std::string_view text);
+[[noreturn]] void failNotWholeExponent(std::string_view text);
 
 } // namespace qorvevm::number

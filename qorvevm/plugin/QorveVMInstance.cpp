@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 #include <new>
 #include <string_view>
 
@@ -17,9 +19,9 @@ namespace {
 // The component convention's out-of-memory status.
 constexpr foundations::Status OutOfMemory = static_cast<foundations::Status>(0x8007000Eu);
 
-// What bounds a text: a value (or a literal, or any text the core checks as one), a program,
-// or a reference name.
-enum class Bound { Value, Program, Name };
+// What bounds a text: a value (or a literal, or any text the core checks as one), or a
+// reference name.
+enum class Bound { Value, Name };
 
 // UTF-8 of a text, kept alive for the call. A UTF-16 unit never becomes fewer UTF-8 bytes, so a
 // text past its bound in units is past it in bytes and fails as the core would, unconverted.
@@ -29,8 +31,6 @@ public:
     {
         qsizetype units = text.size();
         Machine::checkTextLength(static_cast<std::size_t>(units));
-        if (bound == Bound::Program)
-            Machine::checkProgramLength(static_cast<std::size_t>(units));
         // A name past its bound: its start is enough for the core to refuse it as it would
         // the whole, with the same message.
         constexpr auto nameUnits = static_cast<qsizetype>(limits::MaximumNameBytes) + 1;
@@ -67,6 +67,30 @@ private:
     QByteArray m_bytes;
     std::string_view m_view;
 };
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(
+        text.utf16(), text.utf16() + text.size(), [](char16_t unit) { return unit < 0x80; });
+}
+
+// A program's UTF-8, which the compiled program keeps: an ASCII text, as programs mostly are,
+// is written once at its size, so that the engine holds it once beside the caller's own. Past
+// the bound in units is past it in bytes, as for Utf8.
+std::string programText(const QString &text)
+{
+    const auto units = static_cast<std::size_t>(text.size());
+    Machine::checkTextLength(units);
+    Machine::checkProgramLength(units);
+    if (isAscii(text)) {
+        std::string bytes(units, '\0');
+        std::copy(text.utf16(), text.utf16() + units, bytes.begin());
+        return bytes;
+    }
+    // Converted as every other text is, lone surrogates and all; held twice only for a moment.
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 QString fromUtf8(std::string_view text)
 {
@@ -148,8 +172,7 @@ foundations::Status QorveVMInstance::EvaluateString(const QString &object, const
         // in the order the core checks them, so that the first text past a bound is the one named
         const Utf8 objectText(object, Bound::Value);
         const Utf8 resultText(resultName, Bound::Name);
-        const Utf8 program(params, Bound::Program);
-        return m_machine.evaluateString(objectText, program, resultText);
+        return m_machine.evaluateString(objectText, programText(params), resultText);
     });
 }
 
@@ -158,8 +181,7 @@ foundations::Status QorveVMInstance::InvokeString(
 {
     return guarded(reply, [&] {
         const Utf8 objectText(object, Bound::Value);
-        const Utf8 program(params, Bound::Program);
-        m_machine.invokeString(objectText, program);
+        m_machine.invokeString(objectText, programText(params));
         return std::string();
     });
 }

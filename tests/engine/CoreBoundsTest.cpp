@@ -88,6 +88,7 @@ protected:
         set("farUp", wide + "e1000000");
         set("farDown", wide + "e-1000000");
         set("count", "0");
+        set("y", "");
     }
 
     void set(const std::string &name, const std::string &value)
@@ -128,6 +129,18 @@ TEST_F(WorkBudget, AProgramMakesFiveProductsOfAMillionDigitsNotSix)
         run(program)));
     EXPECT_EQ(machine.getMember("count", "value", ""), "<5>")
         << "the sixth product was refused before it was made";
+}
+
+// The operands are a few bytes long: only their reading tells the meter the exponent's share.
+TEST_F(WorkBudget, SumsAtTheExponentBoundAreChargedForTheirAlignment)
+{
+    std::string program;
+    for (int index = 0; index < 12; ++index)
+        program += "y := 1e1000000 + 1; count := count + 1; ";
+    EXPECT_TRUE(enginetest::matches(
+        Outcome::failure("The program does more work than the limit allows, and was stopped"),
+        run(program)));
+    EXPECT_EQ(machine.getMember("count", "value", ""), "<9>");
 }
 
 TEST(ValueBounds, LiteralPastTheValueBoundFails)

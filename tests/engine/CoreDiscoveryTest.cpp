@@ -212,13 +212,14 @@ TEST(QorveMembers, ListsEveryMemberWithWhatItTakesAndGives)
             continue;
         }
         const auto member = qorvevm::memberNamed(name);
-        EXPECT_TRUE(member && member->kind != qorvevm::MemberKind::Field)
+        EXPECT_TRUE(member && member->row->kind != qorvevm::MemberKind::Field)
             << name << " is listed but is no member of the language";
     }
-    const std::vector<std::string> expected = { "+", "-", "*", "/", "%", "<>", "&", "==", "!=", "<",
-        "<=", ">", ">=", "value", "length", "upper", "lower", "trim", "set", "any other name",
-        "Qorve.pending", "Qorve.failures", "Qorve.lasterror", "Qorve.references", "Qorve.members",
-        "Qorve.fields", "Qorve.version" };
+    const std::vector<std::string> expected = { "+", "-", "*", "/", "%", "^", "<>", "&",
+        "==", "!=", "<", "<=", ">", ">=", "value", "length", "upper", "lower", "trim", "abs",
+        "sign", "sqrt", "round", "floor", "ceil", "trunc", "min", "max", "left", "right", "find",
+        "repeat", "set", "any other name", "Qorve.pending", "Qorve.failures", "Qorve.lasterror",
+        "Qorve.references", "Qorve.members", "Qorve.fields", "Qorve.version" };
     EXPECT_EQ(names, expected);
 }
 

@@ -30,13 +30,15 @@ struct ProgramCase {
     std::string checkAnswer = {};
 };
 
-// x is "hello" with the field color "red", n is "12", color is a reference too.
+// x is "hello" with the field color "red", n is "12", color is a reference too; w is long enough
+// that changing it moves its text.
 class ProgramTable : public testing::TestWithParam<ProgramCase> {
 protected:
     ProgramTable()
     {
-        for (const char *name : { "x", "n", "color", "r" })
+        for (const char *name : { "x", "n", "color", "r", "w" })
             machine.newReference(name);
+        machine.evaluateMember("w", "set", "<abcdefghijklmnopqrstuvwxyz012345>", "");
         machine.evaluateMember("x", "set", "<hello>", "");
         machine.evaluateMember("x", "color", "<red>", "");
         machine.evaluateMember("n", "set", "<12>", "");
@@ -146,6 +148,20 @@ INSTANTIATE_TEST_SUITE_P(Scope, ProgramTable,
             "an unknown object", "nobody", "1", failure("There is no reference named \"nobody\"") },
         ProgramCase { "statements before a failure keep their effect", "", "n := 5; 1 / 0",
             failure("Cannot divide by zero"), "n", "<5>" }),
+    enginetest::nameOf<ProgramCase>);
+
+// Names are read in place, not copied: what a name gave must not change when it is assigned.
+INSTANTIATE_TEST_SUITE_P(ReadInPlace, ProgramTable,
+    testing::Values(ProgramCase { "a name assigned from itself, twice", "",
+                        "w := w & w; w := w & <!> & w; w.length", answer("<129>") },
+        ProgramCase { "a name's value, then the name assigned", "", "w; w := <short>", answer(""),
+            "w", "<short>" },
+        ProgramCase { "a name assigned its own value", "", "w := w; w",
+            answer("<abcdefghijklmnopqrstuvwxyz012345>") },
+        ProgramCase { "a field and its reference from each other", "w",
+            "this.f := this & this; this := this.f & -1; this.f := this; f.length",
+            answer("<66>") },
+        ProgramCase { "a literal outlives its statement", "", "<kept>; ", answer("<kept>") }),
     enginetest::nameOf<ProgramCase>);
 
 INSTANTIATE_TEST_SUITE_P(SyntaxErrors, ProgramTable,

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(NotANumber, Failures,
                 "a" +
                     [] {
                         std::string accents;
-                        for (int count = 0; count < 50; ++count)
+                        for (int count = 0; count < 100; ++count)
                             accents += "\xc3\xa9";
                         return accents;
                     }(),
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(NotANumber, Failures,
             "\"a" +
                 [] {
                     std::string accents;
-                    for (int count = 0; count < 29; ++count)
+                    for (int count = 0; count < 59; ++count)
                         accents += "\xc3\xa9";
                     return accents;
                 }()

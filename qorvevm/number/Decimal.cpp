@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Reads a number text into an exact decimal, checking its bounds before any big allocation.
+// Reads a number text into an exact decimal; the reading has checked its bounds before any big
+// allocation.
 #include "Decimal.h"
 
-#include "Bounds.h"
-#include "Failures.h"
-#include "NumberText.h"
 #include "SignificantDigits.h"
 
 namespace qorvevm::number {
@@ -27,33 +25,24 @@ std::int64_t digitsAtLeast(const mpz_class &value)
     return mpz_cmpabs(value.get_mpz_t(), power.get_mpz_t()) < 0 ? atMost - 1 : atMost;
 }
 
-Decimal parseDecimal(std::string_view text)
+// From the significant digits, so the bounds and the zeros are read as comparison reads them.
+Decimal parseDecimal(const NumberReading &reading)
 {
-    const std::optional<NumberParts> parts = scanNumber(text);
-    if (!parts)
-        failNotANumber(text);
-    const std::size_t digitCount = parts->integerDigits.size() + parts->fractionDigits.size();
-    if (digitCount > static_cast<std::size_t>(maximumDigits))
-        failInputDigits();
+    const SignificantDigits digits = readSignificant(reading);
     Decimal value;
-    value.exponent = boundedExponent(*parts, text);
-
-    std::string digits;
-    digits.reserve(digitCount);
-    digits.append(parts->integerDigits).append(parts->fractionDigits);
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        value.exponent = 0;
+    if (digits.isZero())
         return value;
-    }
-    const std::size_t last = digits.find_last_not_of('0');
-    value.exponent += static_cast<std::int64_t>(digits.size() - 1 - last)
-        - static_cast<std::int64_t>(parts->fractionDigits.size());
-    digits.resize(last + 1);
-    mpz_set_str(value.coefficient.get_mpz_t(), digits.c_str() + first, 10);
-    if (parts->negative)
+    value.exponent = digits.exponent;
+    const std::string coefficient = digits.leading(digits.size());
+    mpz_set_str(value.coefficient.get_mpz_t(), coefficient.c_str(), 10);
+    if (digits.negative)
         mpz_neg(value.coefficient.get_mpz_t(), value.coefficient.get_mpz_t());
     return value;
+}
+
+Decimal parseDecimal(std::string_view text)
+{
+    return parseDecimal(readNumber(text));
 }
 
 } // namespace qorvevm::number

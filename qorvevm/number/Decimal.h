@@ -2,6 +2,8 @@
 // An exact decimal, coefficient × 10^exponent, read from a number text within the bounds.
 #pragma once
 
+#include "Number.h"
+
 #include <cstdint>
 #include <gmpxx.h>
 #include <string_view>
@@ -14,6 +16,7 @@ struct Decimal {
 };
 
 // The value of a number text. Throws Failure for a text that is not a number or is past a bound.
+Decimal parseDecimal(const NumberReading &reading);
 Decimal parseDecimal(std::string_view text);
 
 // The decimal digits of an integer's magnitude, at least 1: exact or one too many.

@@ -7,6 +7,7 @@
 
 namespace qorvevm::number {
 
+std::string applyGenerally(Operator op, const NumberReading &left, const NumberReading &right);
 std::string applyGenerally(Operator op, std::string_view left, std::string_view right);
 
 // compare, negate and normalize through GMP values: the fast paths' reference.

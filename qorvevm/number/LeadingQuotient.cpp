@@ -43,16 +43,21 @@ Decimal roundedQuotient(const SignificantDigits &dividend, const SignificantDigi
 } // namespace
 
 std::optional<std::string> leadingQuotient(
-    std::string_view dividendText, std::string_view divisorText)
+    const NumberReading &dividendReading, const NumberReading &divisorReading)
 {
-    const SignificantDigits dividend = readSignificant(dividendText);
-    const SignificantDigits divisor = readSignificant(divisorText);
+    const SignificantDigits dividend = readSignificant(dividendReading);
+    const SignificantDigits divisor = readSignificant(divisorReading);
     if (divisor.isZero() || dividend.size() <= divisor.size() + extraDigits)
         return std::nullopt;
     Decimal quotient = roundedQuotient(dividend, divisor);
     if (dividend.negative != divisor.negative)
         quotient.coefficient = -quotient.coefficient;
     return writeRounded(quotient);
+}
+
+std::optional<std::string> leadingQuotient(std::string_view dividend, std::string_view divisor)
+{
+    return leadingQuotient(readNumber(dividend), readNumber(divisor));
 }
 
 } // namespace qorvevm::number

@@ -4,12 +4,16 @@
 // is zero; fails, as the general path would, on a text that is not a number or is past a bound.
 #pragma once
 
+#include "Number.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qorvevm::number {
 
+std::optional<std::string> leadingQuotient(
+    const NumberReading &dividend, const NumberReading &divisor);
 std::optional<std::string> leadingQuotient(std::string_view dividend, std::string_view divisor);
 
 } // namespace qorvevm::number

@@ -52,10 +52,10 @@ std::optional<Operator> operatorOf(std::string_view symbol)
 
 bool isNumber(std::string_view text)
 {
-    return scanNumber(text).has_value();
+    return readNumber(text).hasNumberForm();
 }
 
-std::string applyGenerally(Operator op, std::string_view left, std::string_view right)
+std::string applyGenerally(Operator op, const NumberReading &left, const NumberReading &right)
 {
     const Decimal leftValue = parseDecimal(left);
     const Decimal rightValue = parseDecimal(right);
@@ -74,7 +74,12 @@ std::string applyGenerally(Operator op, std::string_view left, std::string_view 
     return {};
 }
 
-std::string apply(Operator op, std::string_view left, std::string_view right)
+std::string applyGenerally(Operator op, std::string_view left, std::string_view right)
+{
+    return applyGenerally(op, readNumber(left), readNumber(right));
+}
+
+std::string apply(Operator op, const NumberReading &left, const NumberReading &right)
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
         return std::move(*result);
@@ -82,6 +87,11 @@ std::string apply(Operator op, std::string_view left, std::string_view right)
         if (std::optional<std::string> result = leadingQuotient(left, right))
             return std::move(*result);
     return applyGenerally(op, left, right);
+}
+
+std::string apply(Operator op, std::string_view left, std::string_view right)
+{
+    return apply(op, readNumber(left), readNumber(right));
 }
 
 int compareGenerally(std::string_view left, std::string_view right)
@@ -103,7 +113,7 @@ std::string normalizeGenerally(std::string_view text)
     return writePlain(parseDecimal(text));
 }
 
-int compare(std::string_view left, std::string_view right)
+int compare(const NumberReading &left, const NumberReading &right)
 {
     if (const std::optional<int> order = compareShort(left, right))
         return *order;
@@ -111,20 +121,35 @@ int compare(std::string_view left, std::string_view right)
     return compare(leftDigits, readSignificant(right));
 }
 
+int compare(std::string_view left, std::string_view right)
+{
+    return compare(readNumber(left), readNumber(right));
+}
+
+std::string negate(const NumberReading &value)
+{
+    if (std::optional<std::string> result = normalizeShort(value, true))
+        return std::move(*result);
+    SignificantDigits digits = readSignificant(value);
+    digits.negative = !digits.negative;
+    return writePlain(digits);
+}
+
 std::string negate(std::string_view text)
 {
-    if (std::optional<std::string> result = normalizeShort(text, true))
+    return negate(readNumber(text));
+}
+
+std::string normalize(const NumberReading &value)
+{
+    if (std::optional<std::string> result = normalizeShort(value, false))
         return std::move(*result);
-    SignificantDigits value = readSignificant(text);
-    value.negative = !value.negative;
-    return writePlain(value);
+    return writePlain(readSignificant(value));
 }
 
 std::string normalize(std::string_view text)
 {
-    if (std::optional<std::string> result = normalizeShort(text, false))
-        return std::move(*result);
-    return writePlain(readSignificant(text));
+    return normalize(readNumber(text));
 }
 
 } // namespace qorvevm::number

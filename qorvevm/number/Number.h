@@ -3,6 +3,8 @@
 // texts. It knows nothing of values, references or members.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,35 @@ std::optional<Operator> operatorOf(std::string_view symbol);
 // at least one digit, then optionally an exponent (e or E, optional sign, digits).
 // "5." ".5" "-0" "1e5" "1.5E-3" are numbers; "" "-" "." "e5" "1e" " 5" "5 " are not.
 bool isNumber(std::string_view text);
+
+// One reading of a text: where its sign, digits, point and exponent stand and whether it is within
+// the bounds, found in one pass and never throwing. It views the text, so it must not outlive it.
+// A caller reads an operand once, sizes the work from the reading, then hands it to the operation,
+// which reads nothing again and fails as the text overloads below fail.
+struct NumberReading {
+    // In the order the failures are reported: a text that is not a number says so before its
+    // digits are counted, its digits before its exponent.
+    enum class Form { Number, NotANumber, TooManyDigits, ExponentOutOfRange };
+
+    std::string_view text;
+    Form form = Form::NotANumber;
+    bool negative = false;
+    // The digits as written, leading and trailing zeros included; empty when not a number.
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    bool exponentWritten = false;
+    // The written exponent; past the bound it is held at one beyond it (±1000001), so it still
+    // sizes the work the operation will refuse.
+    std::int64_t exponent = 0;
+
+    // Of the number form, whether or not within the bounds (isNumber): compared as a number.
+    bool hasNumberForm() const { return form != Form::NotANumber; }
+    bool isWithinBounds() const { return form == Form::Number; }
+    // Mantissa digits as written, however many: the work meter's size of the operand.
+    std::size_t digitCount() const { return integerDigits.size() + fractionDigits.size(); }
+};
+
+NumberReading readNumber(std::string_view text);
 
 // Texts in, text out: parses both operands, computes exactly, formats. Throws Failure:
 //  - a text that is not a number: a message quoting it, e.g.  "abc" is not a number
@@ -36,5 +67,11 @@ std::string negate(std::string_view text);
 // The canonical form of a number text (as apply writes results): "1.50" -> "1.5", "5." -> "5",
 // "1e3" -> "1000", "-0" -> "0". Throws Failure as apply.
 std::string normalize(std::string_view text);
+
+// The same operations on readings, answering and failing exactly as on their texts.
+std::string apply(Operator op, const NumberReading &left, const NumberReading &right);
+int compare(const NumberReading &left, const NumberReading &right);
+std::string negate(const NumberReading &value);
+std::string normalize(const NumberReading &value);
 
 } // namespace qorvevm::number

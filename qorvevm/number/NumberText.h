@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The written form of a number: where its sign, digits and exponent stand. No values, no bounds.
+// The one reading of a number text (readNumber, declared in Number.h), and the one place that
+// turns a reading past a bound, or of no number, into its failure. No values.
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include "Number.h"
 
 namespace qorvevm::number {
 
-struct NumberParts {
-    bool negative = false;
-    std::string_view integerDigits;
-    std::string_view fractionDigits;
-    bool exponentNegative = false;
-    std::string_view exponentDigits;
-};
-
-// The parts of a text of the number form, or nullopt when it is not one.
-std::optional<NumberParts> scanNumber(std::string_view text);
+// Throws Failure unless the reading is a number within the bounds: the text quoted when it is
+// not a number, the bound it passes otherwise.
+void requireWithinBounds(const NumberReading &reading);
 
 } // namespace qorvevm::number

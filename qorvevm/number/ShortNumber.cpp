@@ -72,7 +72,8 @@ std::optional<std::string> remainderOf(const ShortValue &left, const ShortValue 
 
 } // namespace
 
-std::optional<std::string> applyShort(Operator op, std::string_view left, std::string_view right)
+std::optional<std::string> applyShort(
+    Operator op, const NumberReading &left, const NumberReading &right)
 {
     const std::optional<ShortValue> leftValue = readShort(left);
     const std::optional<ShortValue> rightValue = leftValue ? readShort(right) : std::nullopt;
@@ -93,7 +94,7 @@ std::optional<std::string> applyShort(Operator op, std::string_view left, std::s
     return std::nullopt;
 }
 
-std::optional<int> compareShort(std::string_view left, std::string_view right)
+std::optional<int> compareShort(const NumberReading &left, const NumberReading &right)
 {
     const std::optional<ShortValue> leftValue = readShort(left);
     const std::optional<ShortValue> rightValue = leftValue ? readShort(right) : std::nullopt;
@@ -105,9 +106,9 @@ std::optional<int> compareShort(std::string_view left, std::string_view right)
     return (terms->left > terms->right) - (terms->left < terms->right);
 }
 
-std::optional<std::string> normalizeShort(std::string_view text, bool negated)
+std::optional<std::string> normalizeShort(const NumberReading &reading, bool negated)
 {
-    const std::optional<ShortValue> value = readShort(text);
+    const std::optional<ShortValue> value = readShort(reading);
     if (!value)
         return std::nullopt;
     return writeShort(negated ? -value->coefficient : value->coefficient, value->exponent);

@@ -12,12 +12,13 @@
 
 namespace qorvevm::number {
 
-std::optional<std::string> applyShort(Operator op, std::string_view left, std::string_view right);
+std::optional<std::string> applyShort(
+    Operator op, const NumberReading &left, const NumberReading &right);
 
 // Negative, zero or positive; nullopt where applyShort would decline.
-std::optional<int> compareShort(std::string_view left, std::string_view right);
+std::optional<int> compareShort(const NumberReading &left, const NumberReading &right);
 
 // The canonical form of the text, or of its negation; nullopt where applyShort would decline.
-std::optional<std::string> normalizeShort(std::string_view text, bool negated);
+std::optional<std::string> normalizeShort(const NumberReading &value, bool negated);
 
 } // namespace qorvevm::number

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Reads and writes short values without GMP.
+// Makes short values from readings and writes them, without GMP.
 #include "ShortValue.h"
 
 #include "DecimalFormat.h"
@@ -8,32 +8,18 @@
 
 namespace qorvevm::number {
 
-std::optional<ShortValue> readShort(std::string_view text)
+std::optional<ShortValue> readShort(const NumberReading &reading)
 {
-    if (text.size() > longestShort + 2)
+    if (!reading.isWithinBounds() || reading.exponentWritten
+        || reading.digitCount() > static_cast<std::size_t>(longestShort))
         return std::nullopt;
-    std::size_t index = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        ++index;
     ShortValue value;
-    int digits = 0;
-    bool point = false;
-    for (; index < text.size(); ++index) {
-        const char character = text[index];
-        if (character == '.' && !point) {
-            point = true;
-            continue;
-        }
-        // Counted before they are added, so a longer run declines instead of overflowing.
-        if (character < '0' || character > '9' || ++digits > longestShort)
-            return std::nullopt;
-        value.coefficient = value.coefficient * 10 + (character - '0');
-        value.exponent -= point ? 1 : 0;
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (negative)
+    for (const char digit : reading.integerDigits)
+        value.coefficient = value.coefficient * 10 + (digit - '0');
+    for (const char digit : reading.fractionDigits)
+        value.coefficient = value.coefficient * 10 + (digit - '0');
+    value.exponent = -static_cast<std::int64_t>(reading.fractionDigits.size());
+    if (reading.negative)
         value.coefficient = -value.coefficient;
     return value;
 }

@@ -3,6 +3,8 @@
 // fast path computes on. Longer texts, exponents and non-numbers are not short.
 #pragma once
 
+#include "Number.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,7 +30,7 @@ struct ShortValue {
     std::int64_t exponent = 0;
 };
 
-std::optional<ShortValue> readShort(std::string_view text);
+std::optional<ShortValue> readShort(const NumberReading &reading);
 
 // The plain text of coefficient × 10^exponent, as the general path writes it.
 std::string writeShort(std::int64_t coefficient, std::int64_t exponent);

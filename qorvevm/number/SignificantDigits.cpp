@@ -4,7 +4,7 @@
 
 #include "Bounds.h"
 #include "DecimalFormat.h"
-#include "Failures.h"
+#include "NumberText.h"
 
 #include <algorithm>
 
@@ -73,35 +73,11 @@ std::string SignificantDigits::leading(std::size_t count) const
     return digits;
 }
 
-// Its significant digits are counted before they are read, so a long run of them fails instead
-// of overflowing.
-std::int64_t boundedExponent(const NumberParts &parts, std::string_view text)
+SignificantDigits readSignificant(const NumberReading &reading)
 {
-    std::string_view digits = parts.exponentDigits;
-    while (!digits.empty() && digits.front() == '0')
-        digits.remove_prefix(1);
-    constexpr std::size_t longestExponent = 7;
-    if (digits.size() > longestExponent)
-        failInputExponent(text);
-    std::int64_t exponent = 0;
-    for (const char digit : digits)
-        exponent = exponent * 10 + (digit - '0');
-    if (exponent > maximumExponent)
-        failInputExponent(text);
-    return parts.exponentNegative ? -exponent : exponent;
-}
-
-SignificantDigits readSignificant(std::string_view text)
-{
-    const std::optional<NumberParts> parts = scanNumber(text);
-    if (!parts)
-        failNotANumber(text);
-    const std::string_view integerDigits = parts->integerDigits;
-    const std::string_view fractionDigits = parts->fractionDigits;
-    if (integerDigits.size() + fractionDigits.size() > static_cast<std::size_t>(maximumDigits))
-        failInputDigits();
-    const std::int64_t exponent = boundedExponent(*parts, text);
-
+    requireWithinBounds(reading);
+    const std::string_view integerDigits = reading.integerDigits;
+    const std::string_view fractionDigits = reading.fractionDigits;
     SignificantDigits value;
     value.beforePoint = withoutLeadingZeros(integerDigits);
     value.afterPoint = withoutTrailingZeros(
@@ -112,12 +88,17 @@ SignificantDigits readSignificant(std::string_view text)
             return {};
         const std::int64_t zerosAfter = static_cast<std::int64_t>(integerDigits.size())
             - endWithin(value.beforePoint, integerDigits);
-        value.exponent = exponent + zerosAfter;
+        value.exponent = reading.exponent + zerosAfter;
     } else {
-        value.exponent = exponent - endWithin(value.afterPoint, fractionDigits);
+        value.exponent = reading.exponent - endWithin(value.afterPoint, fractionDigits);
     }
-    value.negative = parts->negative;
+    value.negative = reading.negative;
     return value;
+}
+
+SignificantDigits readSignificant(std::string_view text)
+{
+    return readSignificant(readNumber(text));
 }
 
 int compare(const SignificantDigits &left, const SignificantDigits &right)

@@ -3,7 +3,7 @@
 // place, without converting them: comparison, negation and long dividends need no more.
 #pragma once
 
-#include "NumberText.h"
+#include "Number.h"
 
 #include <cstdint>
 #include <string>
@@ -27,10 +27,9 @@ struct SignificantDigits {
     std::string leading(std::size_t count) const;
 };
 
-// The written exponent of a scanned number text. Throws Failure past the exponent bound.
-std::int64_t boundedExponent(const NumberParts &parts, std::string_view text);
-
-// Throws Failure as parseDecimal does, and for the same texts.
+// Throws Failure for a reading that is no number or past a bound; otherwise looks only at its
+// leading and trailing zeros.
+SignificantDigits readSignificant(const NumberReading &reading);
 SignificantDigits readSignificant(std::string_view text);
 
 // Negative, zero or positive as left is below, equal to or above right.

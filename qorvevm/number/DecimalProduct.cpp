@@ -16,8 +16,8 @@ __extension__ typedef unsigned __int128 WideUnsigned;
 static_assert(static_cast<double>(maximumDigits / limbDigits + 1) * 1e32 < 3.4e38,
     "a column of the product must fit in its two-word slot");
 
-std::vector<mp_limb_t> slotProduct(const std::vector<mp_limb_t> &left,
-    const std::vector<mp_limb_t> &right)
+std::vector<mp_limb_t> slotProduct(
+    const std::vector<mp_limb_t> &left, const std::vector<mp_limb_t> &right)
 {
     const std::vector<mp_limb_t> &longer = left.size() >= right.size() ? left : right;
     const std::vector<mp_limb_t> &shorter = left.size() >= right.size() ? right : left;

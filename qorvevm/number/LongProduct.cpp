@@ -10,7 +10,7 @@
 
 namespace qorvevm::number {
 
-std::string longProduct(std::string_view left, std::string_view right)
+std::string longProduct(const NumberReading &left, const NumberReading &right)
 {
     const SignificantDigits leftValue = readSignificant(left);
     const SignificantDigits rightValue = readSignificant(right);

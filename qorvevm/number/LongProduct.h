@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Products of long number texts in decimal, answering and failing as the general path does.
-// Any operands are served; below a few hundred digits the short and general paths are faster.
+// Products of number readings in decimal, answering and failing as the general path does. Any
+// operands are served, and faster than through binary from the 19 digits the short path declines.
 #pragma once
 
+#include "Number.h"
+
 #include <string>
-#include <string_view>
 
 namespace qorvevm::number {
 
-std::string longProduct(std::string_view left, std::string_view right);
+std::string longProduct(const NumberReading &left, const NumberReading &right);
 
 } // namespace qorvevm::number

@@ -4,13 +4,17 @@
 
 #include "DecimalArithmetic.h"
 #include "DecimalFormat.h"
+#include "EstimatedQuotient.h"
 #include "Failures.h"
 #include "GeneralPath.h"
 #include "LeadingQuotient.h"
+#include "LongProduct.h"
 #include "NumberText.h"
 #include "Quotient.h"
 #include "ShortNumber.h"
 #include "SignificantDigits.h"
+
+#include <algorithm>
 
 namespace qorvevm::number {
 
@@ -31,6 +35,22 @@ std::string remainderOf(const Decimal &dividend, const Decimal &divisor)
     if (divisor.coefficient == 0)
         failDivisionByZero(dividend.coefficient == 0);
     return writePlain(remainder(dividend, divisor));
+}
+
+// A short divisor is read into binary at once, and then a long dividend's leading digits divide
+// fastest through it; a long divisor's leading digits estimate the quotient. Below these sizes
+// the general path's few small conversions are the fastest (bench/numbers).
+constexpr std::size_t shortDivisorDigits = 100;
+constexpr std::size_t estimatedFromDigits = 200;
+
+std::optional<std::string> quotientOf(const NumberReading &dividend, const NumberReading &divisor)
+{
+    if (divisor.digitCount() <= shortDivisorDigits)
+        if (std::optional<std::string> result = leadingQuotient(dividend, divisor))
+            return result;
+    if (std::max(dividend.digitCount(), divisor.digitCount()) < estimatedFromDigits)
+        return std::nullopt;
+    return estimatedQuotient(dividend, divisor);
 }
 
 } // namespace
@@ -83,8 +103,10 @@ std::string apply(Operator op, const NumberReading &left, const NumberReading &r
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
         return std::move(*result);
+    if (op == Operator::Multiply)
+        return longProduct(left, right);
     if (op == Operator::Divide)
-        if (std::optional<std::string> result = leadingQuotient(left, right))
+        if (std::optional<std::string> result = quotientOf(left, right))
             return std::move(*result);
     return applyGenerally(op, left, right);
 }

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// With A and B the significant digits, X = A / B × 10^scale is bracketed by two integers of 45
+// digits or more, low <= X <= high, from the leading digits alone; their distance is a few units
+// of the 44th digit. The rounding boundaries of X are the multiples of half a unit of its 32nd
+// digit: X is rounded by the half units it lies between, and is exact when it lies on a whole one.
+#include "EstimatedQuotient.h"
+
+#include "Bounds.h"
+#include "ContiguousDigits.h"
+#include "DecimalArithmetic.h"
+#include "DecimalFormat.h"
+#include "Failures.h"
+#include "QuotientCheck.h"
+#include "SignificantDigits.h"
+
+#include <algorithm>
+#include <gmpxx.h>
+
+namespace qorvevm::number {
+
+namespace {
+
+constexpr std::size_t leadingDigits = 45;
+
+struct Bracket {
+    mpz_class low;
+    mpz_class high;
+    std::int64_t scale = 0;
+};
+
+// A digit left out of either operand makes its leading digits a bound from one side only.
+Bracket bracketOf(const SignificantDigits &dividend, const SignificantDigits &divisor)
+{
+    const std::size_t dividendKept = std::min(dividend.size(), leadingDigits);
+    const std::size_t divisorKept = std::min(divisor.size(), leadingDigits);
+    const mpz_class dividendHead(dividend.leading(dividendKept));
+    const mpz_class divisorHead(divisor.leading(divisorKept));
+    // At least 2, so low >= 10^(divisorKept + 45 - 1) / 10^divisorKept.
+    const auto shift = static_cast<std::int64_t>(divisorKept + leadingDigits + 1 - dividendKept);
+    const mpz_class power = powerOfTen(shift);
+    Bracket bracket;
+    bracket.low = dividendHead * power;
+    const mpz_class divisorAbove = divisorHead + (divisorKept < divisor.size() ? 1 : 0);
+    mpz_fdiv_q(bracket.low.get_mpz_t(), bracket.low.get_mpz_t(), divisorAbove.get_mpz_t());
+    bracket.high = (dividendHead + (dividendKept < dividend.size() ? 1 : 0)) * power;
+    mpz_cdiv_q(bracket.high.get_mpz_t(), bracket.high.get_mpz_t(), divisorHead.get_mpz_t());
+    bracket.scale = shift - static_cast<std::int64_t>(dividend.size() - dividendKept)
+        + static_cast<std::int64_t>(divisor.size() - divisorKept);
+    return bracket;
+}
+
+std::int64_t digitCount(const mpz_class &value)
+{
+    return static_cast<std::int64_t>(value.get_str().size());
+}
+
+// X rounded to the digits before place + 1, value = digits × 10^place.
+struct Rounded {
+    mpz_class digits;
+    std::int64_t place = 0;
+    bool inexact = true;
+};
+
+// X strictly between halfUnits and halfUnits + 1 half units of 10^place: half to even never ties.
+Rounded betweenHalves(const mpz_class &halfUnits, std::int64_t place)
+{
+    Rounded rounded { halfUnits / 2, place, true };
+    if (mpz_odd_p(halfUnits.get_mpz_t()))
+        ++rounded.digits;
+    return rounded;
+}
+
+// X against the boundary of halfUnits half units, decided from the operands themselves.
+Rounded atBoundary(const mpz_class &halfUnits, std::int64_t place, int side)
+{
+    if (side < 0)
+        return betweenHalves(halfUnits - 1, place);
+    if (side > 0)
+        return betweenHalves(halfUnits, place);
+    if (mpz_even_p(halfUnits.get_mpz_t()))
+        return { halfUnits / 2, place, false };
+    Rounded tie { halfUnits / 2, place, true };
+    if (mpz_odd_p(tie.digits.get_mpz_t()))
+        ++tie.digits;
+    return tie;
+}
+
+} // namespace
+
+std::optional<std::string> estimatedQuotient(
+    const NumberReading &dividendReading, const NumberReading &divisorReading)
+{
+    const SignificantDigits dividend = readSignificant(dividendReading);
+    const SignificantDigits divisor = readSignificant(divisorReading);
+    if (divisor.isZero())
+        failDivisionByZero(dividend.isZero());
+    if (dividend.isZero())
+        return "0";
+    const Bracket bracket = bracketOf(dividend, divisor);
+    const std::int64_t lowDigits = digitCount(bracket.low);
+    const std::int64_t highDigits = digitCount(bracket.high);
+    // Across a power of ten, that power is the one boundary near: 2 half units of 10^lowDigits.
+    const bool acrossPower = highDigits > lowDigits;
+    if (highDigits > lowDigits + 1)
+        return std::nullopt;
+    const std::int64_t place = acrossPower ? lowDigits : lowDigits - quotientPrecision;
+    const mpz_class unit = powerOfTen(place);
+    const mpz_class lowHalves = 2 * bracket.low / unit;
+    const mpz_class highHalves = 2 * bracket.high / unit;
+    const bool lowOnBoundary = lowHalves * unit == 2 * bracket.low;
+    std::optional<Rounded> rounded;
+    if (!acrossPower && lowHalves == highHalves && !lowOnBoundary)
+        rounded = betweenHalves(lowHalves, place);
+    if (!rounded) {
+        const mpz_class boundary = acrossPower ? mpz_class(2) : lowHalves + (lowOnBoundary ? 0 : 1);
+        if (!acrossPower && highHalves != boundary)
+            return std::nullopt;
+        std::string dividendStorage;
+        std::string divisorStorage;
+        const int side = compareWithBoundary(contiguousDigits(dividend, dividendStorage),
+            contiguousDigits(divisor, divisorStorage), bracket.scale, boundary.get_str(), place);
+        rounded = atBoundary(boundary, place, side);
+    }
+    DigitText quotient { dividend.negative != divisor.negative ? "-" : "",
+        rounded->place + dividend.exponent - divisor.exponent - bracket.scale };
+    quotient.digits += rounded->digits.get_str();
+    return rounded->inexact ? writeRounded(std::move(quotient)) : writePlain(std::move(quotient));
+}
+
+} // namespace qorvevm::number

@@ -3,9 +3,12 @@
 // the general path does, answers must read back in canonical form, and comparisons, sums and
 // remainders must keep their laws. The input's first byte picks the operation (modulo 6, the
 // sixth is compare, negate and normalize); the rest, split at the first line break, gives the two
-// operands.
+// operands. Products and quotients in decimal are also held to the general path at every size,
+// not only past the sizes from which apply takes them.
+#include "EstimatedQuotient.h"
 #include "Failure.h"
 #include "GeneralPath.h"
+#include "LongProduct.h"
 #include "Number.h"
 
 #include <cstdint>
@@ -113,6 +116,20 @@ void checkComparison(std::string_view left, std::string_view right)
         report("compare disagrees with the difference's sign", left, right, difference);
 }
 
+void checkDecimalPath(
+    Operator op, std::string_view left, std::string_view right, const std::string &general)
+{
+    if (op == Operator::Multiply)
+        checkSameOutcome("the decimal product and the general path differ", left, right,
+            outcomeOf([&] { return longProduct(readNumber(left), readNumber(right)); }), general);
+    if (op != Operator::Divide)
+        return;
+    const std::string estimated = outcomeOf(
+        [&] { return estimatedQuotient(readNumber(left), readNumber(right)).value_or(general); });
+    checkSameOutcome(
+        "the estimated quotient and the general path differ", left, right, estimated, general);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -134,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string answer = outcomeOf([&] { return apply(op, left, right); });
     const std::string general = outcomeOf([&] { return applyGenerally(op, left, right); });
     checkSameOutcome("the fast path and the general path differ", left, right, answer, general);
+    checkDecimalPath(op, left, right, general);
     if (!failed(answer))
         checkAnswer(op, left, right, answer);
     return 0;

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Checks the number module against itself on arbitrary operands: the fast paths must answer as
-// the general path does, answers must read back in canonical form, and comparisons, sums and
-// remainders must keep their laws. The input's first byte picks the operation (modulo 6, the
-// sixth is compare, negate and normalize); the rest, split at the first line break, gives the two
-// operands. Products and quotients in decimal are also held to the general path at every size,
-// not only past the sizes from which apply takes them.
+// Checks the number module against itself on arbitrary operands: the fast paths (the short one,
+// the digit loop of sums and differences, products in decimal, the leading digits of quotients
+// and their estimate, the text path of comparisons) must answer as the general path does, the
+// decimal product and the estimated quotient at every size and not only where apply takes them,
+// an operation on one reading as on its texts, answers must read back in canonical form, and
+// comparisons, sums and remainders must keep their laws. The input's first byte picks the
+// operation (modulo 6, the sixth is compare, negate and normalize); the rest, split at the first
+// line break, gives the two operands.
 #include "EstimatedQuotient.h"
 #include "Failure.h"
-#include "GeneralPath.h"
+#include "GeneralReference.h"
 #include "LongProduct.h"
-#include "Number.h"
+#include "number/Number.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -130,6 +132,25 @@ void checkDecimalPath(
         "the estimated quotient and the general path differ", left, right, estimated, general);
 }
 
+// What the work meter sizes an operand by must match what the operation then does with it.
+void checkReadings(
+    Operator op, std::string_view left, std::string_view right, const std::string &answer)
+{
+    const NumberReading leftReading = readNumber(left);
+    const NumberReading rightReading = readNumber(right);
+    checkSameOutcome("an operation on readings differs from one on texts", left, right,
+        outcomeOf([&] { return apply(op, leftReading, rightReading); }), answer);
+    for (const NumberReading &reading : { leftReading, rightReading }) {
+        if (reading.hasNumberForm() != isNumber(reading.text))
+            report("a reading's form differs from isNumber", left, right, reading.text);
+        const std::string normalized = outcomeOf([&] { return normalize(reading); });
+        const bool resultTooLong = normalized.starts_with("!The result has more than");
+        if (reading.isWithinBounds() == (failed(normalized) && !resultTooLong))
+            report("a reading within the bounds does not read, or one past them does", left, right,
+                normalized);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -152,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string general = outcomeOf([&] { return applyGenerally(op, left, right); });
     checkSameOutcome("the fast path and the general path differ", left, right, answer, general);
     checkDecimalPath(op, left, right, general);
+    checkReadings(op, left, right, answer);
     if (!failed(answer))
         checkAnswer(op, left, right, answer);
     return 0;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Figures for the number module: huge multiplications against bare GMP, products, quotients and
-// remainders of long operands, huge comparisons and negations, and the small calculations a
-// calculator makes all day.
-#include "Number.h"
+// remainders of long operands, long divisions, huge sums, comparisons and negations beside one
+// plain loop over the digits, and the small calculations a calculator makes all day.
 #include "RandomDigits.h"
+#include "number/Number.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -121,6 +121,20 @@ BENCHMARK(RemainderOfPowerOfTenByLongDivisor)
     ->Range(100, 1'000'000)
     ->Unit(benchmark::kMillisecond);
 
+// What "one pass over the digits" costs: a byte loop that looks at each of a million digits and
+// stops at the first that is none, as any reading of a text must. The figures below are held to it.
+void PlainLoopOverMillionDigits(benchmark::State &state)
+{
+    const std::string digits = randomDigits(1'000'000, 6);
+    for (auto _ : state) {
+        std::size_t length = 0;
+        while (length < digits.size() && digits[length] >= '0' && digits[length] <= '9')
+            ++length;
+        benchmark::DoNotOptimize(length);
+    }
+}
+BENCHMARK(PlainLoopOverMillionDigits)->Unit(benchmark::kMillisecond);
+
 // Equal up to the last digit, so nothing short of reading both texts to the end decides.
 void CompareMillionDigitNumbers(benchmark::State &state)
 {
@@ -131,6 +145,30 @@ void CompareMillionDigitNumbers(benchmark::State &state)
         benchmark::DoNotOptimize(qorvevm::number::compare(left, right));
 }
 BENCHMARK(CompareMillionDigitNumbers)->Unit(benchmark::kMillisecond);
+
+// a == b of equal values: both read to the end.
+void CompareEqualMillionDigitNumbers(benchmark::State &state)
+{
+    const std::string left = randomDigits(1'000'000, 6);
+    const std::string right = left;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qorvevm::number::compare(left, right));
+}
+BENCHMARK(CompareEqualMillionDigitNumbers)->Unit(benchmark::kMillisecond);
+
+// The sizes of the side-by-side comparison with Python's decimal (sums_beside_python.py),
+// through the number interface alone.
+void SumOfMillionAndHalfMillionDigits(benchmark::State &state, Operator op)
+{
+    const std::string left = randomDigits(1'000'000, 10);
+    const std::string right = randomDigits(500'000, 11);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(op, left, right));
+}
+BENCHMARK_CAPTURE(SumOfMillionAndHalfMillionDigits, Add, Operator::Add)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SumOfMillionAndHalfMillionDigits, Subtract, Operator::Subtract)
+    ->Unit(benchmark::kMillisecond);
 
 // A point in the middle, so the answer is neither the text itself nor a copy of its digits.
 void NegateMillionDigitNumber(benchmark::State &state)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Multiplies two numbers from files through the engine's number interface and prints the result.
 #include "Failure.h"
-#include "Number.h"
+#include "number/Number.h"
 #include "OperandFiles.h"
 
 #include <cstdio>

@@ -69,9 +69,12 @@ std::string writePlain(DigitText value)
         return std::move(value.digits);
     }
     dropTrailingZeros(value, -value.exponent);
-    if (value.exponent == 0)
-        return std::move(value.digits);
-    return withPoint(std::move(value));
+    if (value.exponent != 0)
+        return withPoint(std::move(value));
+    // A whole number once its zeros are dropped: the bound holds for it as for any other.
+    if (digitCount(value) > maximumDigits)
+        failResultDigits();
+    return std::move(value.digits);
 }
 
 std::string writePlain(const Decimal &value)

@@ -11,6 +11,7 @@
 #include "DecimalFormat.h"
 #include "Failures.h"
 #include "QuotientCheck.h"
+#include "Rounding.h"
 #include "SignificantDigits.h"
 
 #include <algorithm>
@@ -61,28 +62,28 @@ struct Rounded {
     bool inexact = true;
 };
 
-// X strictly between halfUnits and halfUnits + 1 half units of 10^place: half to even never ties.
-Rounded betweenHalves(const mpz_class &halfUnits, std::int64_t place)
+Rounded roundedAt(mpz_class kept, CutOff cut, std::int64_t place)
 {
-    Rounded rounded { halfUnits / 2, place, true };
-    if (mpz_odd_p(halfUnits.get_mpz_t()))
-        ++rounded.digits;
-    return rounded;
+    if (roundsUp(cut, mpz_odd_p(kept.get_mpz_t()) != 0))
+        ++kept;
+    return { std::move(kept), place, true };
 }
 
-// X against the boundary of halfUnits half units, decided from the operands themselves.
+// X strictly between halfUnits and halfUnits + 1 half units of 10^place.
+Rounded betweenHalves(const mpz_class &halfUnits, std::int64_t place)
+{
+    const CutOff cut = mpz_odd_p(halfUnits.get_mpz_t()) ? CutOff::AboveHalf : CutOff::BelowHalf;
+    return roundedAt(halfUnits / 2, cut, place);
+}
+
+// X below, on or above the boundary of halfUnits half units, as the operands themselves decide.
 Rounded atBoundary(const mpz_class &halfUnits, std::int64_t place, int side)
 {
-    if (side < 0)
-        return betweenHalves(halfUnits - 1, place);
-    if (side > 0)
-        return betweenHalves(halfUnits, place);
+    if (side != 0)
+        return betweenHalves(side < 0 ? mpz_class(halfUnits - 1) : halfUnits, place);
     if (mpz_even_p(halfUnits.get_mpz_t()))
         return { halfUnits / 2, place, false };
-    Rounded tie { halfUnits / 2, place, true };
-    if (mpz_odd_p(tie.digits.get_mpz_t()))
-        ++tie.digits;
-    return tie;
+    return roundedAt(halfUnits / 2, CutOff::Half, place);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Bounds.h"
 #include "DecimalArithmetic.h"
 #include "DecimalFormat.h"
+#include "Rounding.h"
 #include "SignificantDigits.h"
 
 namespace qorvevm::number {
@@ -33,7 +34,8 @@ Decimal roundedQuotient(const SignificantDigits &dividend, const SignificantDigi
     mpz_tdiv_qr(
         value.coefficient.get_mpz_t(), rest.get_mpz_t(), quotient.get_mpz_t(), scale.get_mpz_t());
     // Exactly half is past half: the digits left out are not all zero.
-    if (2 * rest >= scale)
+    const CutOff cut = 2 * rest < scale ? CutOff::BelowHalf : CutOff::AboveHalf;
+    if (roundsUp(cut, mpz_odd_p(value.coefficient.get_mpz_t()) != 0))
         ++value.coefficient;
     value.exponent = dividend.exponent + static_cast<std::int64_t>(dividend.size() - kept)
         - divisor.exponent + dropped;

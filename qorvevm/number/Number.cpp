@@ -1,9 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The number operations on texts: each reads its operands, computes exactly and writes the result.
+// The number operations: each reads its operands once, computes exactly and writes the result.
+// Which path serves which operands, tried in this order:
+//
+//   path                 operands                                  operations      file
+//   short                both plain, at most 18 digits, no exponent + - * / % <=>   ShortNumber
+//   digit loop           any other, terms within the digit bound   + -             DigitSum
+//   decimal limbs        any other                                 *               LongProduct
+//   leading digits       divisor of at most 100 digits, dividend   /               LeadingQuotient
+//                        longer than it + 33 digits
+//   estimate and check   any other, either of 200 digits or more   / EstimatedQuotient significant
+//   digits   any                                       <=> negate      SignificantDigits
+//                                                                  normalize
+//   general (GMP)        whatever the others decline               + - * / %       GeneralPath
+//
+// Every path answers and fails as the general one does; the tests and the fuzzer hold them to it.
 #include "Number.h"
 
 #include "DecimalArithmetic.h"
 #include "DecimalFormat.h"
+#include "DigitSum.h"
 #include "EstimatedQuotient.h"
 #include "Failures.h"
 #include "GeneralPath.h"
@@ -94,15 +109,16 @@ std::string applyGenerally(Operator op, const NumberReading &left, const NumberR
     return {};
 }
 
-std::string applyGenerally(Operator op, std::string_view left, std::string_view right)
-{
-    return applyGenerally(op, readNumber(left), readNumber(right));
-}
-
 std::string apply(Operator op, const NumberReading &left, const NumberReading &right)
 {
     if (std::optional<std::string> result = applyShort(op, left, right))
         return std::move(*result);
+    if (op == Operator::Add || op == Operator::Subtract) {
+        const SignificantDigits leftDigits = readSignificant(left);
+        if (std::optional<std::string> result
+            = digitSum(leftDigits, readSignificant(right), op == Operator::Subtract))
+            return std::move(*result);
+    }
     if (op == Operator::Multiply)
         return longProduct(left, right);
     if (op == Operator::Divide)
@@ -114,25 +130,6 @@ std::string apply(Operator op, const NumberReading &left, const NumberReading &r
 std::string apply(Operator op, std::string_view left, std::string_view right)
 {
     return apply(op, readNumber(left), readNumber(right));
-}
-
-int compareGenerally(std::string_view left, std::string_view right)
-{
-    // Read in turn, so the left operand's failure is the one reported, as apply reports it.
-    const Decimal leftValue = parseDecimal(left);
-    return compare(leftValue, parseDecimal(right));
-}
-
-std::string negateGenerally(std::string_view text)
-{
-    Decimal value = parseDecimal(text);
-    value.coefficient = -value.coefficient;
-    return writePlain(value);
-}
-
-std::string normalizeGenerally(std::string_view text)
-{
-    return writePlain(parseDecimal(text));
 }
 
 int compare(const NumberReading &left, const NumberReading &right)

@@ -5,6 +5,7 @@
 
 #include "Bounds.h"
 #include "DecimalArithmetic.h"
+#include "Rounding.h"
 
 namespace qorvevm::number {
 
@@ -62,8 +63,8 @@ void keepPrecision(Division &division)
 
 bool roundsUp(const Division &division)
 {
-    const int half = cmp(2 * division.remainder, division.divisor);
-    return half > 0 || (half == 0 && mpz_odd_p(division.digits.get_mpz_t()));
+    return roundsUp(cutOffFrom(cmp(2 * division.remainder, division.divisor)),
+        mpz_odd_p(division.digits.get_mpz_t()) != 0);
 }
 
 } // namespace

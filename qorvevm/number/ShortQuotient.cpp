@@ -5,6 +5,7 @@
 
 #include "Bounds.h"
 #include "DecimalFormat.h"
+#include "Rounding.h"
 
 #include <algorithm>
 
@@ -80,8 +81,8 @@ bool roundToPrecision(LongDivision &division)
     const bool pastHalf
         = digits.find_first_not_of('0', kept + 1) != std::string::npos || division.rest != 0;
     const bool cutSomething = pastHalf || digits[kept] != '0';
-    const bool up = digits[kept] > '5'
-        || (digits[kept] == '5' && (pastHalf || (digits[kept - 1] - '0') % 2 == 1));
+    const int twiceComparedWithUnit = digits[kept] == '5' ? (pastHalf ? 1 : 0) : digits[kept] - '5';
+    const bool up = roundsUp(cutOffFrom(twiceComparedWithUnit), (digits[kept - 1] - '0') % 2 == 1);
     division.exponent += static_cast<std::int64_t>(digits.size() - kept);
     digits.resize(kept);
     if (up)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The five operators on number texts: exact results, the written form and quotient rounding.
 #include "Failure.h"
-#include "Number.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The edges of the size bounds: what fits is computed, what does not is refused cheaply.
 #include "AllocationWatch.h"
 #include "Failure.h"
-#include "Number.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,17 @@ TEST(Bounds, ProductOfTheLargestDigitCountFits)
     const std::string product = apply(Operator::Multiply, "1e999999", "1e1000000");
     EXPECT_EQ(product.size(), 2'000'000u);
     EXPECT_EQ(product.front(), '1');
+}
+
+// Factors with points whose product is a whole number: the zeros the point drops leave one digit
+// past the bound, which must fail as any longer result does, not be written.
+TEST(Bounds, WholeProductOfPointedFactorsKeepsTheBound)
+{
+    std::string factor(2'000'000, '4');
+    factor.back() = '2';
+    EXPECT_THROW(apply(Operator::Multiply, "2.5", factor), qorvevm::Failure);
+    factor.front() = '1';
+    EXPECT_EQ(apply(Operator::Multiply, "2.5", factor).size(), 2'000'000u);
 }
 
 TEST(Bounds, QuotientAtTheLargestExponentReadsBack)

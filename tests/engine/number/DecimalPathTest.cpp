@@ -5,10 +5,10 @@
 // powers of ten), where the exact check against the whole operands decides.
 #include "EstimatedQuotient.h"
 #include "Failure.h"
-#include "GeneralPath.h"
+#include "GeneralReference.h"
 #include "LongProduct.h"
-#include "Number.h"
 #include "WrittenForms.h"
+#include "number/Number.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every failure of the number operations and the message it gives.
 #include "Failure.h"
-#include "Number.h"
+#include "number/Number.h"
 
 #include <functional>
 #include <gtest/gtest.h>

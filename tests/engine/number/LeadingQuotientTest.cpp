@@ -4,9 +4,9 @@
 // from a rounding tie, from a quotient that ends, or from a carry into a new digit.
 #include "LeadingQuotient.h"
 #include "Failure.h"
-#include "GeneralPath.h"
-#include "Number.h"
+#include "GeneralReference.h"
 #include "WrittenForms.h"
+#include "number/Number.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Which texts have the number form, and which member texts are operators.
-#include "Number.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 

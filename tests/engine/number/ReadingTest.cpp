@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading number texts back: the canonical form, unary minus and numeric comparison.
 #include "Failure.h"
-#include "Number.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Short plain operands take a fast path; the same values with an exponent take the general one.
 // Both must give the same text for every operator, sign, point and overflow edge.
 #include "Failure.h"
-#include "Number.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -2,9 +2,9 @@
 // Comparison, unary minus and the canonical form read number texts by their digits alone; their
 // answers and failures must be those of the general path through GMP values, in every form.
 #include "Failure.h"
-#include "GeneralPath.h"
-#include "Number.h"
+#include "GeneralReference.h"
 #include "WrittenForms.h"
+#include "number/Number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// With A and B the significant digits, X = A / B × 10^scale is bracketed by two integers of 45
+// With A and B the significant digits, X = A / B × 10^scale is bracketed by two integers of 46
 // digits or more, low <= X <= high, from the leading digits alone; their distance is a few units
-// of the 44th digit. The rounding boundaries of X are the multiples of half a unit of its 32nd
-// digit: X is rounded by the half units it lies between, and is exact when it lies on a whole one.
+// of their 44th digit, far below half a unit of the 32nd. The rounding boundaries of X are the
+// multiples of half a unit of its 32nd digit: X is rounded by the half units it lies between, and
+// is exact when it lies on a whole one.
 #include "EstimatedQuotient.h"
 
 #include "Bounds.h"
@@ -36,7 +37,7 @@ Bracket bracketOf(const SignificantDigits &dividend, const SignificantDigits &di
     const std::size_t divisorKept = std::min(divisor.size(), leadingDigits);
     const mpz_class dividendHead(dividend.leading(dividendKept));
     const mpz_class divisorHead(divisor.leading(divisorKept));
-    // At least 2, so low >= 10^(divisorKept + 45 - 1) / 10^divisorKept.
+    // At least 2, and low >= 10^(dividendKept - 1 + shift) / 10^divisorKept = 10^45.
     const auto shift = static_cast<std::int64_t>(divisorKept + leadingDigits + 1 - dividendKept);
     const mpz_class power = powerOfTen(shift);
     Bracket bracket;

@@ -135,6 +135,16 @@ void PlainLoopOverMillionDigits(benchmark::State &state)
 }
 BENCHMARK(PlainLoopOverMillionDigits)->Unit(benchmark::kMillisecond);
 
+// The one reading of the largest value a reference holds, past the digit bound: what sizing such
+// an operand costs before the operation refuses it.
+void ReadSixteenMebibytesOfDigits(benchmark::State &state)
+{
+    const std::string digits(16 * 1024 * 1024, '7');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qorvevm::number::readNumber(digits));
+}
+BENCHMARK(ReadSixteenMebibytesOfDigits)->Unit(benchmark::kMillisecond);
+
 // Equal up to the last digit, so nothing short of reading both texts to the end decides.
 void CompareMillionDigitNumbers(benchmark::State &state)
 {
@@ -168,6 +178,29 @@ void SumOfMillionAndHalfMillionDigits(benchmark::State &state, Operator op)
 BENCHMARK_CAPTURE(SumOfMillionAndHalfMillionDigits, Add, Operator::Add)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SumOfMillionAndHalfMillionDigits, Subtract, Operator::Subtract)
+    ->Unit(benchmark::kMillisecond);
+
+// The costliest sums the bounds allow, which the work meter must charge for: the most digits, and
+// the widest alignment of exponents, each written out in full.
+void SumAtTheBounds(benchmark::State &state, const char *left, const char *right)
+{
+    // "*" stands for two million random digits, led by a 1 so that the sum has no more.
+    const auto operand = [](const char *text, unsigned seed) {
+        if (text[0] != '*')
+            return std::string(text);
+        std::string digits = randomDigits(2'000'000, seed);
+        digits.front() = '1';
+        return digits;
+    };
+    const std::string leftText = operand(left, 12);
+    const std::string rightText = operand(right, 13);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(Operator::Add, leftText, rightText));
+}
+BENCHMARK_CAPTURE(SumAtTheBounds, TwoMillionDigitsEach, "*", "*")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SumAtTheBounds, ExponentsApart, "1e999998", "1e-1000000")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SumAtTheBounds, ExponentsApartNegative, "-1e999998", "1e-1000000")
     ->Unit(benchmark::kMillisecond);
 
 // A point in the middle, so the answer is neither the text itself nor a copy of its digits.

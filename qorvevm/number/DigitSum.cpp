@@ -137,10 +137,13 @@ public:
 
     void copy(const SignificantDigits &value)
     {
+        // An empty run may view no text at all, which memcpy must not be given.
         char *first = at(topOf(value) - 1);
-        std::memcpy(first, value.beforePoint.data(), value.beforePoint.size());
-        std::memcpy(
-            first + value.beforePoint.size(), value.afterPoint.data(), value.afterPoint.size());
+        if (!value.beforePoint.empty())
+            std::memcpy(first, value.beforePoint.data(), value.beforePoint.size());
+        if (!value.afterPoint.empty())
+            std::memcpy(
+                first + value.beforePoint.size(), value.afterPoint.data(), value.afterPoint.size());
     }
 
     void combine(const SignificantDigits &value, bool subtracting)

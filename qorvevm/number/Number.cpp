@@ -2,16 +2,16 @@
 // The number operations: each reads its operands once, computes exactly and writes the result.
 // Which path serves which operands, tried in this order:
 //
-//   path                 operands                                  operations      file
-//   short                both plain, at most 18 digits, no exponent + - * / % <=>   ShortNumber
-//   digit loop           any other, terms within the digit bound   + -             DigitSum
-//   decimal limbs        any other                                 *               LongProduct
-//   leading digits       divisor of at most 100 digits, dividend   /               LeadingQuotient
-//                        longer than it + 33 digits
-//   estimate and check   any other, either of 200 digits or more   / EstimatedQuotient significant
-//   digits   any                                       <=> negate      SignificantDigits
-//                                                                  normalize
-//   general (GMP)        whatever the others decline               + - * / %       GeneralPath
+//   path                operands                                  operations     file
+//   short               both plain, at most 18 digits, no exponent + - * / % <=>  ShortNumber
+//   digit loop          any other, terms within the digit bound   + -            DigitSum
+//   decimal limbs       any other                                 *              LongProduct
+//   leading digits      divisor of at most 100 digits, dividend   /              LeadingQuotient
+//                       longer than it + 33 digits
+//   estimate and check  any other, either of 200 digits or more   /              EstimatedQuotient
+//   significant digits  any                                       <=> negate     SignificantDigits
+//                                                                 normalize
+//   general (GMP)       whatever the others decline               + - * / %      GeneralPath
 //
 // Every path answers and fails as the general one does; the tests and the fuzzer hold them to it.
 #include "Number.h"
@@ -127,8 +127,12 @@ std::string apply(Operator op, const NumberReading &left, const NumberReading &r
     return applyGenerally(op, left, right);
 }
 
+// The calculator's operands are short: read straight into 64-bit values, the texts are not
+// read again; any other text is read once, and the short path declines it at once.
 std::string apply(Operator op, std::string_view left, std::string_view right)
 {
+    if (std::optional<std::string> result = applyShort(op, left, right))
+        return std::move(*result);
     return apply(op, readNumber(left), readNumber(right));
 }
 
@@ -142,6 +146,8 @@ int compare(const NumberReading &left, const NumberReading &right)
 
 int compare(std::string_view left, std::string_view right)
 {
+    if (const std::optional<int> order = compareShort(left, right))
+        return *order;
     return compare(readNumber(left), readNumber(right));
 }
 
@@ -156,6 +162,8 @@ std::string negate(const NumberReading &value)
 
 std::string negate(std::string_view text)
 {
+    if (std::optional<std::string> result = normalizeShort(text, true))
+        return std::move(*result);
     return negate(readNumber(text));
 }
 
@@ -168,6 +176,8 @@ std::string normalize(const NumberReading &value)
 
 std::string normalize(std::string_view text)
 {
+    if (std::optional<std::string> result = normalizeShort(text, false))
+        return std::move(*result);
     return normalize(readNumber(text));
 }
 

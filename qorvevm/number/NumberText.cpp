@@ -33,29 +33,22 @@ std::uint64_t nonDigitMarks(std::uint64_t word)
     return ((word - zeros) | (word + pastNine)) & highBits;
 }
 
-// The length of the leading run of digits. Long numbers are read here, so whole words are
-// checked at once.
-std::size_t digitRun(std::string_view text)
+// The end of the run of digits from start. Long numbers are read here, so whole words are
+// checked at once; a short text never leaves the byte loop.
+std::size_t digitRunEnd(std::string_view text, std::size_t start)
 {
-    std::size_t length = 0;
+    std::size_t end = start;
     static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte is the lowest");
-    while (length + sizeof(std::uint64_t) <= text.size()) {
+    while (end + sizeof(std::uint64_t) <= text.size()) {
         std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + length, sizeof word);
+        std::memcpy(&word, text.data() + end, sizeof word);
         if (const std::uint64_t marks = nonDigitMarks(word))
-            return length + static_cast<std::size_t>(__builtin_ctzll(marks)) / 8;
-        length += sizeof word;
+            return end + static_cast<std::size_t>(__builtin_ctzll(marks)) / 8;
+        end += sizeof word;
     }
-    while (length < text.size() && isDigit(text[length]))
-        ++length;
-    return length;
-}
-
-std::string_view takeDigits(std::string_view &text)
-{
-    const std::string_view digits = text.substr(0, digitRun(text));
-    text.remove_prefix(digits.size());
-    return digits;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end;
 }
 
 // Leading zeros are skipped, so a long run of them is no overflow; more than seven digits are
@@ -73,53 +66,58 @@ std::int64_t exponentValue(std::string_view digits, bool &pastTheBound)
     return pastTheBound ? maximumExponent + 1 : exponent;
 }
 
-// The exponent part after the mantissa: nothing, or e/E, an optional sign, digits to the end.
-bool readExponent(std::string_view text, NumberReading &reading, bool &pastTheBound)
+// The exponent part from position on: nothing, or e/E, an optional sign, digits to the end.
+bool readExponent(
+    std::string_view text, std::size_t position, NumberReading &reading, bool &pastTheBound)
 {
-    if (text.empty())
+    if (position == text.size())
         return true;
-    if (text.front() != 'e' && text.front() != 'E')
+    if (text[position] != 'e' && text[position] != 'E')
         return false;
-    text.remove_prefix(1);
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && isSign(text.front()))
-        text.remove_prefix(1);
-    const std::string_view digits = takeDigits(text);
-    if (digits.empty() || !text.empty())
+    ++position;
+    const bool negative = position < text.size() && text[position] == '-';
+    if (position < text.size() && isSign(text[position]))
+        ++position;
+    const std::size_t end = digitRunEnd(text, position);
+    if (end == position || end != text.size())
         return false;
     reading.exponentWritten = true;
-    const std::int64_t exponent = exponentValue(digits, pastTheBound);
+    const std::int64_t exponent = exponentValue(text.substr(position), pastTheBound);
     reading.exponent = negative ? -exponent : exponent;
     return true;
 }
 
 } // namespace
 
+// One named reading, returned in place: a copy of it, narrow fields stored and then read wide,
+// would cost more than reading a short text.
 NumberReading readNumber(std::string_view text)
 {
     NumberReading reading;
     reading.text = text;
+    std::size_t position = 0;
     if (!text.empty() && isSign(text.front())) {
         reading.negative = text.front() == '-';
-        text.remove_prefix(1);
+        position = 1;
     }
-    reading.integerDigits = takeDigits(text);
-    if (!text.empty() && text.front() == '.') {
-        text.remove_prefix(1);
-        reading.fractionDigits = takeDigits(text);
+    std::size_t end = digitRunEnd(text, position);
+    reading.integerDigits = text.substr(position, end - position);
+    if (end < text.size() && text[end] == '.') {
+        position = end + 1;
+        end = digitRunEnd(text, position);
+        reading.fractionDigits = text.substr(position, end - position);
     }
     bool exponentPastTheBound = false;
-    if (reading.digitCount() == 0 || !readExponent(text, reading, exponentPastTheBound)) {
-        NumberReading notANumber;
-        notANumber.text = reading.text;
-        return notANumber;
-    }
-    if (reading.digitCount() > static_cast<std::size_t>(maximumDigits))
+    if (reading.digitCount() == 0 || !readExponent(text, end, reading, exponentPastTheBound)) {
+        reading = NumberReading {};
+        reading.text = text;
+    } else if (reading.digitCount() > static_cast<std::size_t>(maximumDigits)) {
         reading.form = NumberReading::Form::TooManyDigits;
-    else if (exponentPastTheBound)
+    } else if (exponentPastTheBound) {
         reading.form = NumberReading::Form::ExponentOutOfRange;
-    else
+    } else {
         reading.form = NumberReading::Form::Number;
+    }
     return reading;
 }
 

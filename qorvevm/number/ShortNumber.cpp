@@ -70,10 +70,8 @@ std::optional<std::string> remainderOf(const ShortValue &left, const ShortValue 
     return writeShort(result, terms->exponent);
 }
 
-} // namespace
-
-std::optional<std::string> applyShort(
-    Operator op, const NumberReading &left, const NumberReading &right)
+template <typename Operand>
+std::optional<std::string> shortResult(Operator op, const Operand &left, const Operand &right)
 {
     const std::optional<ShortValue> leftValue = readShort(left);
     const std::optional<ShortValue> rightValue = leftValue ? readShort(right) : std::nullopt;
@@ -94,7 +92,7 @@ std::optional<std::string> applyShort(
     return std::nullopt;
 }
 
-std::optional<int> compareShort(const NumberReading &left, const NumberReading &right)
+template <typename Operand> std::optional<int> shortOrder(const Operand &left, const Operand &right)
 {
     const std::optional<ShortValue> leftValue = readShort(left);
     const std::optional<ShortValue> rightValue = leftValue ? readShort(right) : std::nullopt;
@@ -106,12 +104,46 @@ std::optional<int> compareShort(const NumberReading &left, const NumberReading &
     return (terms->left > terms->right) - (terms->left < terms->right);
 }
 
-std::optional<std::string> normalizeShort(const NumberReading &reading, bool negated)
+template <typename Operand>
+std::optional<std::string> shortNormal(const Operand &operand, bool negated)
 {
-    const std::optional<ShortValue> value = readShort(reading);
+    const std::optional<ShortValue> value = readShort(operand);
     if (!value)
         return std::nullopt;
     return writeShort(negated ? -value->coefficient : value->coefficient, value->exponent);
+}
+
+} // namespace
+
+std::optional<std::string> applyShort(
+    Operator op, const NumberReading &left, const NumberReading &right)
+{
+    return shortResult(op, left, right);
+}
+
+std::optional<std::string> applyShort(Operator op, std::string_view left, std::string_view right)
+{
+    return shortResult(op, left, right);
+}
+
+std::optional<int> compareShort(const NumberReading &left, const NumberReading &right)
+{
+    return shortOrder(left, right);
+}
+
+std::optional<int> compareShort(std::string_view left, std::string_view right)
+{
+    return shortOrder(left, right);
+}
+
+std::optional<std::string> normalizeShort(const NumberReading &value, bool negated)
+{
+    return shortNormal(value, negated);
+}
+
+std::optional<std::string> normalizeShort(std::string_view text, bool negated)
+{
+    return shortNormal(text, negated);
 }
 
 } // namespace qorvevm::number

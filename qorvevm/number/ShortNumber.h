@@ -12,13 +12,17 @@
 
 namespace qorvevm::number {
 
+// Each takes texts, read straight into short values (the calculator's operands), or readings.
 std::optional<std::string> applyShort(
     Operator op, const NumberReading &left, const NumberReading &right);
+std::optional<std::string> applyShort(Operator op, std::string_view left, std::string_view right);
 
 // Negative, zero or positive; nullopt where applyShort would decline.
 std::optional<int> compareShort(const NumberReading &left, const NumberReading &right);
+std::optional<int> compareShort(std::string_view left, std::string_view right);
 
 // The canonical form of the text, or of its negation; nullopt where applyShort would decline.
 std::optional<std::string> normalizeShort(const NumberReading &value, bool negated);
+std::optional<std::string> normalizeShort(std::string_view text, bool negated);
 
 } // namespace qorvevm::number

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Makes short values from readings and writes them, without GMP.
+// Makes short values from texts or readings and writes them, without GMP.
 #include "ShortValue.h"
 
 #include "DecimalFormat.h"
@@ -20,6 +20,37 @@ std::optional<ShortValue> readShort(const NumberReading &reading)
         value.coefficient = value.coefficient * 10 + (digit - '0');
     value.exponent = -static_cast<std::int64_t>(reading.fractionDigits.size());
     if (reading.negative)
+        value.coefficient = -value.coefficient;
+    return value;
+}
+
+// The calculator's operands, straight from their texts in one loop that declines at anything else.
+std::optional<ShortValue> readShort(std::string_view text)
+{
+    if (text.size() > longestShort + 2)
+        return std::nullopt;
+    std::size_t index = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++index;
+    ShortValue value;
+    int digits = 0;
+    bool point = false;
+    for (; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character == '.' && !point) {
+            point = true;
+            continue;
+        }
+        // Counted before they are added, so a longer run declines instead of overflowing.
+        if (character < '0' || character > '9' || ++digits > longestShort)
+            return std::nullopt;
+        value.coefficient = value.coefficient * 10 + (character - '0');
+        value.exponent -= point ? 1 : 0;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (negative)
         value.coefficient = -value.coefficient;
     return value;
 }

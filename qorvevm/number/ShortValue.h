@@ -31,6 +31,7 @@ struct ShortValue {
 };
 
 std::optional<ShortValue> readShort(const NumberReading &reading);
+std::optional<ShortValue> readShort(std::string_view text);
 
 // The plain text of coefficient × 10^exponent, as the general path writes it.
 std::string writeShort(std::int64_t coefficient, std::int64_t exponent);

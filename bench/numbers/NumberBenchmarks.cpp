@@ -235,6 +235,9 @@ BENCHMARK_CAPTURE(SmallCalculation, DecimalProduct, Operator::Multiply, "1234.5"
 BENCHMARK_CAPTURE(SmallCalculation, DecimalRemainder, Operator::Remainder, "7.5", "2");
 BENCHMARK_CAPTURE(SmallCalculation, ExactQuotient, Operator::Divide, "1", "8");
 BENCHMARK_CAPTURE(SmallCalculation, RoundedQuotient, Operator::Divide, "1", "3");
+BENCHMARK_CAPTURE(SmallCalculation, ThirtyDigitSum, Operator::Add,
+    "123456789012345678901234567890.5", "-98765432109876543210.25");
+BENCHMARK_CAPTURE(SmallCalculation, ENotationSum, Operator::Add, "3.3333333333333333e+20", "7e-3");
 BENCHMARK_CAPTURE(SmallCalculation, ENotationOperand, Operator::Multiply,
     "3.3333333333333333333333333333333e+49", "3");
 

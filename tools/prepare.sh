@@ -15,7 +15,7 @@ QORVE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgmp-dev libgtest-dev libbenchmark-dev
-  fonts-dseg libxcb1-dev
+  fonts-dseg libxcb1-dev librsvg2-bin
   $(qorve_package_list "$QORVE_ROOT/packaging/depends")
 )
 # What ./test needs beyond that: the package's tools and the desktop, AppStream and man checkers.

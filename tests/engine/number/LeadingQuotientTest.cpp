@@ -5,6 +5,7 @@
 #include "LeadingQuotient.h"
 #include "Failure.h"
 #include "GeneralReference.h"
+#include "Outcome.h"
 #include "WrittenForms.h"
 #include "number/Number.h"
 
@@ -15,14 +16,7 @@ namespace {
 
 using namespace qorvevm::number;
 
-std::string outcomeOf(auto &&call)
-{
-    try {
-        return call();
-    } catch (const qorvevm::Failure &failure) {
-        return std::string("failed: ") + failure.what();
-    }
-}
+using enginetest::outcomeOf;
 
 // Whether the leading digits answered: nullopt when they failed.
 std::optional<bool> answersFromLeadingDigits(

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Checks the number module against itself on arbitrary operands: the fast paths (the short one,
-// the digit loop of sums and differences, the leading digits of quotients, the text path of
-// comparisons) must answer as the general path does, an operation on one reading as on its texts,
-// answers must read back in canonical form, and comparisons, sums and remainders must keep their
-// laws. The input's first byte picks the operation (modulo 8: the five operators, then compare,
-// negate and normalize, then the members of one number with the right operand as places, then
-// powers); the rest, split at the first line break, gives the two operands.
+// the digit loop of sums and differences, products in decimal, the leading digits of quotients
+// and their estimate, the text path of comparisons) must answer as the general path does, the
+// decimal product and the estimated quotient at every size and not only where apply takes them,
+// an operation on one reading as on its texts, answers must read back in canonical form, and
+// comparisons, sums and remainders must keep their laws. The input's first byte picks the
+// operation (modulo 8: the five operators, then compare, negate and normalize, then the members
+// of one number with the right operand as places, then powers); the rest, split at the first
+// line break, gives the two operands.
+#include "EstimatedQuotient.h"
 #include "Failure.h"
 #include "GeneralReference.h"
+#include "LongProduct.h"
 #include "number/Number.h"
 
 #include <cstdint>
@@ -115,6 +119,20 @@ void checkComparison(std::string_view left, std::string_view right)
         report("compare disagrees with the difference's sign", left, right, difference);
 }
 
+void checkDecimalPath(
+    Operator op, std::string_view left, std::string_view right, const std::string &general)
+{
+    if (op == Operator::Multiply)
+        checkSameOutcome("the decimal product and the general path differ", left, right,
+            outcomeOf([&] { return longProduct(readNumber(left), readNumber(right)); }), general);
+    if (op != Operator::Divide)
+        return;
+    const std::string estimated = outcomeOf(
+        [&] { return estimatedQuotient(readNumber(left), readNumber(right)).value_or(general); });
+    checkSameOutcome(
+        "the estimated quotient and the general path differ", left, right, estimated, general);
+}
+
 // What the work meter sizes an operand by must match what the operation then does with it.
 void checkReadings(
     Operator op, std::string_view left, std::string_view right, const std::string &answer)
@@ -218,6 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string answer = outcomeOf([&] { return apply(op, left, right); });
     const std::string general = outcomeOf([&] { return applyGenerally(op, left, right); });
     checkSameOutcome("the fast path and the general path differ", left, right, answer, general);
+    checkDecimalPath(op, left, right, general);
     checkReadings(op, left, right, answer);
     if (!failed(answer))
         checkAnswer(op, left, right, answer);

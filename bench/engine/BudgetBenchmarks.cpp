@@ -32,6 +32,7 @@ qorvevm::Machine &machine()
         wideNeighbour.back() = wide.back() == '9' ? '8' : '9';
         const std::pair<const char *, std::string> values[] = {
             { "million", randomDigits(1'000'000, 1) }, // 1,000,000 digits
+            { "another", randomDigits(1'000'000, 3) }, // as many, other digits: no square
             { "wide", wide }, // 2,000,000 digits
             { "neighbour", wideNeighbour }, // differs from wide in the last digit
             { "far", wide + "e1000000" },
@@ -86,6 +87,7 @@ void slowestProgram(benchmark::State &state, const std::string &statement)
         ->Unit(benchmark::kMillisecond)
 
 SLOWEST(million_digit_products, "million * million");
+SLOWEST(million_digit_products_of_two_numbers, "million * another");
 SLOWEST(sums_aligning_a_far_exponent, "million + tiny");
 SLOWEST(sums_of_two_million_digits, "wide + neighbour");
 SLOWEST(sums_of_far_exponents, "1e1000000 - 1e-999999");
@@ -94,6 +96,7 @@ SLOWEST(negations_written_out_in_full, "-lifted");
 SLOWEST(comparisons, "wide < neighbour");
 SLOWEST(comparisons_across_a_far_exponent, "far > tiny");
 SLOWEST(quotients, "wide / million");
+SLOWEST(quotients_checked_exactly, "wide / wide"); // exactly 1: decided against both operands
 SLOWEST(remainders, "wide % million");
 SLOWEST(remainders_of_a_far_exponent, "far % million");
 SLOWEST(joins, "y := half & half");

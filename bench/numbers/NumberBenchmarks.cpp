@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Figures for the number module: huge multiplications against bare GMP, long divisions, huge
-// sums, comparisons and negations beside one plain loop over the digits, and the small
-// calculations a calculator makes all day.
+// Figures for the number module: huge multiplications against bare GMP, products, quotients and
+// remainders of long operands, long divisions, huge sums, comparisons and negations beside one
+// plain loop over the digits, and the small calculations a calculator makes all day.
 #include "RandomDigits.h"
 #include "number/Number.h"
 
@@ -63,6 +63,42 @@ BENCHMARK(MultiplyWithBareGmp)
     ->Range(1'000, 1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
+
+// a of n digits and b of n/2, texts in and text out: the operands the comparison with Python's
+// decimal module uses (compare_decimal.sh), here without the plugin.
+void LongByHalfAsLong(benchmark::State &state, Operator op)
+{
+    const auto digits = static_cast<std::size_t>(state.range(0));
+    const std::string left = randomDigits(digits, 10);
+    const std::string right = randomDigits(digits / 2, 11);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(op, left, right));
+}
+BENCHMARK_CAPTURE(LongByHalfAsLong, Product, Operator::Multiply)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LongByHalfAsLong, Quotient, Operator::Divide)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LongByHalfAsLong, Remainder, Operator::Remainder)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// Exactly 3: the estimate cannot decide it, so the exact check reads both operands in full.
+void DivideExactlyLongByLong(benchmark::State &state)
+{
+    const std::string divisor = randomDigits(static_cast<std::size_t>(state.range(0)), 12);
+    const std::string dividend = apply(Operator::Multiply, divisor, "3");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(Operator::Divide, dividend, divisor));
+}
+BENCHMARK(DivideExactlyLongByLong)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 void DivideLongByHalfAsLong(benchmark::State &state)
 {

@@ -25,8 +25,8 @@ struct NumberWeight {
 };
 
 constexpr NumberWeight SumWeight { 120, 220 };
-constexpr NumberWeight ProductWeight { 190, 1 };
-constexpr NumberWeight QuotientWeight { 90, 1 }; // writes at most 32 digits
+constexpr NumberWeight ProductWeight { 40, 1 }; // in decimal limbs: no conversion to binary
+constexpr NumberWeight QuotientWeight { 10, 1 }; // at worst one exact pass over both operands
 constexpr NumberWeight RemainderWeight { 125, 125 };
 constexpr NumberWeight NegationWeight { 10, 1 }; // copies the digits, with the sign changed
 constexpr NumberWeight ComparisonWeight { 10, 0 }; // reads the digits in place, writes nothing

@@ -2,13 +2,16 @@
 // The number operations: each reads its operands once, computes exactly and writes the result.
 // Which path serves which operands, tried in this order:
 //
-//   path                 operands                                  operations      file
-//   short                both plain, at most 18 digits, no exponent + - * / % <=>   ShortNumber
-//   digit loop           any other, terms within the digit bound   + -             DigitSum
-//   leading digits       dividend longer than divisor + 33 digits  /               LeadingQuotient
-//   significant digits   any                                       <=> negate SignificantDigits
-//                                                                  normalize
-//   general (GMP)        whatever the others decline               + - * / %       GeneralPath
+//   path                operands                                  operations     file
+//   short               both plain, at most 18 digits, no exponent + - * / % <=>  ShortNumber
+//   digit loop          any other, terms within the digit bound   + -            DigitSum
+//   decimal limbs       any other                                 *              LongProduct
+//   leading digits      divisor of at most 100 digits, dividend   /              LeadingQuotient
+//                       longer than it + 33 digits
+//   estimate and check  any other, either of 200 digits or more   /              EstimatedQuotient
+//   significant digits  any                                       <=> negate     SignificantDigits
+//                                                                 normalize
+//   general (GMP)       whatever the others decline               + - * / %      GeneralPath
 //
 // Every path answers and fails as the general one does; the tests and the fuzzer hold them to it.
 #include "Number.h"
@@ -16,13 +19,17 @@
 #include "DecimalArithmetic.h"
 #include "DecimalFormat.h"
 #include "DigitSum.h"
+#include "EstimatedQuotient.h"
 #include "Failures.h"
 #include "GeneralPath.h"
 #include "LeadingQuotient.h"
+#include "LongProduct.h"
 #include "NumberText.h"
 #include "Quotient.h"
 #include "ShortNumber.h"
 #include "SignificantDigits.h"
+
+#include <algorithm>
 
 namespace qorvevm::number {
 
@@ -43,6 +50,22 @@ std::string remainderOf(const Decimal &dividend, const Decimal &divisor)
     if (divisor.coefficient == 0)
         failDivisionByZero(dividend.coefficient == 0);
     return writePlain(remainder(dividend, divisor));
+}
+
+// A short divisor is read into binary at once, and then a long dividend's leading digits divide
+// fastest through it; a long divisor's leading digits estimate the quotient. Below these sizes
+// the general path's few small conversions are the fastest (bench/numbers).
+constexpr std::size_t shortDivisorDigits = 100;
+constexpr std::size_t estimatedFromDigits = 200;
+
+std::optional<std::string> quotientOf(const NumberReading &dividend, const NumberReading &divisor)
+{
+    if (divisor.digitCount() <= shortDivisorDigits)
+        if (std::optional<std::string> result = leadingQuotient(dividend, divisor))
+            return result;
+    if (std::max(dividend.digitCount(), divisor.digitCount()) < estimatedFromDigits)
+        return std::nullopt;
+    return estimatedQuotient(dividend, divisor);
 }
 
 } // namespace
@@ -96,8 +119,10 @@ std::string apply(Operator op, const NumberReading &left, const NumberReading &r
             = digitSum(leftDigits, readSignificant(right), op == Operator::Subtract))
             return std::move(*result);
     }
+    if (op == Operator::Multiply)
+        return longProduct(left, right);
     if (op == Operator::Divide)
-        if (std::optional<std::string> result = leadingQuotient(left, right))
+        if (std::optional<std::string> result = quotientOf(left, right))
             return std::move(*result);
     return applyGenerally(op, left, right);
 }

@@ -119,16 +119,16 @@ TEST_F(WorkBudget, AProductOfAMillionDigitsRuns)
     EXPECT_TRUE(enginetest::matches(Outcome::answer("<" + square + ">"), run("million * million")));
 }
 
-TEST_F(WorkBudget, AProgramMakesFiveProductsOfAMillionDigitsNotSix)
+TEST_F(WorkBudget, AProgramMakesTwentyFourProductsOfAMillionDigitsNotTwentyFive)
 {
     std::string program;
-    for (int index = 0; index < 6; ++index)
+    for (int index = 0; index < 25; ++index)
         program += "million * million; count := count + 1; ";
     EXPECT_TRUE(enginetest::matches(
         Outcome::failure("The program does more work than the limit allows, and was stopped"),
         run(program)));
-    EXPECT_EQ(machine.getMember("count", "value", ""), "<5>")
-        << "the sixth product was refused before it was made";
+    EXPECT_EQ(machine.getMember("count", "value", ""), "<24>")
+        << "the last product was refused before it was made";
 }
 
 // The operands are a few bytes long: only their reading tells the meter the exponent's share.

@@ -115,9 +115,13 @@ TEST(Stop, EndsARunningProgramAtItsNextStep)
 {
     qorvevm::Machine machine;
     addMillion(machine);
-    std::future<Outcome> running = callElsewhere([&] {
-        return machine.evaluateString("", "million * million; million * million; <ended>", "");
-    });
+    // Twenty products run far longer than the wait before the stop, and within the work budget.
+    std::string program;
+    for (int index = 0; index < 20; ++index)
+        program += "million * million; ";
+    program += "<ended>";
+    std::future<Outcome> running
+        = callElsewhere([&] { return machine.evaluateString("", program, ""); });
     letItStart();
     machine.stop();
     EXPECT_TRUE(enginetest::matches(Outcome::failure("stopped"), running.get()));

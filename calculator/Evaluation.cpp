@@ -4,6 +4,8 @@
 // or divisor is checked here: whatever the request means is the engine's to say.
 #include "FormMain.h"
 
+#include "ui_FormMain.h"
+
 #include <string>
 
 namespace calculator {
@@ -41,7 +43,7 @@ void FormMain::CommandResult_Click()
 // A pending operation is overwritten, not evaluated: there is no running total.
 void FormMain::SetOperator(const QString &symbol)
 {
-    FirstOperand = ui.TextDisplay->text();
+    FirstOperand = ui->TextDisplay->text();
     OperatorSymbol = symbol;
     NewNumber = true;
 }
@@ -49,7 +51,7 @@ void FormMain::SetOperator(const QString &symbol)
 void FormMain::CommandReverse_Click()
 {
     FirstOperand = QStringLiteral("1");
-    SecondOperand = ui.TextDisplay->text();
+    SecondOperand = ui->TextDisplay->text();
     OperatorSymbol = QStringLiteral("/");
     Calculate();
 }
@@ -58,13 +60,13 @@ void FormMain::CommandReverse_Click()
 // pressed again after the cause is put right.
 void FormMain::Calculate()
 {
-    SecondOperand = ui.TextDisplay->text();
+    SecondOperand = ui->TextDisplay->text();
     const QString object = ToLiteral(FirstOperand);
     const QString member = ToLiteral(OperatorSymbol);
     const QString params = ToLiteral(SecondOperand);
     const QString answer = Engine.EvaluateMember(object, member, params, ResultName);
     CommandClear_Click();
-    ui.TextDisplay->setText(FromLiteral(answer));
+    ui->TextDisplay->setText(FromLiteral(answer));
     keepSizeInView();
 }
 
@@ -72,8 +74,8 @@ void FormMain::Calculate()
 // digits and the point ("0.3333…", not "…3333"), or, in e-notation, the exponent at its end.
 void FormMain::keepSizeInView()
 {
-    if (!ui.TextDisplay->text().contains(QLatin1Char('e')))
-        ui.TextDisplay->setCursorPosition(0);
+    if (!ui->TextDisplay->text().contains(QLatin1Char('e')))
+        ui->TextDisplay->setCursorPosition(0);
 }
 
 QString FormMain::ToLiteral(const QString &text)

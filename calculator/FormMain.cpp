@@ -8,6 +8,7 @@
 #include "FixedDialogWindow.h"
 #include "GuardedHandler.h"
 #include "WindowIcon.h"
+#include "ui_FormMain.h"
 
 #include <QAccessibleWidget>
 
@@ -32,10 +33,11 @@ QAccessibleInterface *accessibleWindow(const QString &className, QObject *object
 
 FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
     : QWidget(parent, foundations::FixedDialogFlags)
+    , ui(std::make_unique<Ui::FormMain>())
     , engineFactory(std::move(createEngine))
 {
     QAccessible::installFactory(accessibleWindow);
-    ui.setupUi(this);
+    ui->setupUi(this);
     setFractionalFonts();
     setWindowIcon(foundations::pngIcon(QStringLiteral(":/icons/qorve-calculator.png")));
     foundations::makeFixedDialogWindow(this);
@@ -43,45 +45,47 @@ FormMain::FormMain(foundations::EngineFactory createEngine, QWidget *parent)
     foundations::guarded(this, [this] { FormMain_Load(); });
 }
 
+FormMain::~FormMain() = default;
+
 // The form's font is the captions' Arial, bold, in whole points only.
 void FormMain::setFractionalFonts()
 {
     QFont digitCaption = font();
     digitCaption.setPointSizeF(DigitCaptionPointSize);
-    for (QPushButton *button : { ui.CommandNumber0, ui.CommandNumber1, ui.CommandNumber2,
-             ui.CommandNumber3, ui.CommandNumber4, ui.CommandNumber5, ui.CommandNumber6,
-             ui.CommandNumber7, ui.CommandNumber8, ui.CommandNumber9, ui.CommandClear })
+    for (QPushButton *button : { ui->CommandNumber0, ui->CommandNumber1, ui->CommandNumber2,
+             ui->CommandNumber3, ui->CommandNumber4, ui->CommandNumber5, ui->CommandNumber6,
+             ui->CommandNumber7, ui->CommandNumber8, ui->CommandNumber9, ui->CommandClear })
         button->setFont(digitCaption);
     QFont display(DisplayFontFamily);
     display.setBold(true);
     display.setPointSizeF(DisplayPointSize);
-    ui.TextDisplay->setFont(display);
+    ui->TextDisplay->setFont(display);
 }
 
 void FormMain::wireClicks()
 {
     using Handler = void (FormMain::*)();
     const std::pair<QPushButton *, Handler> clicks[] = {
-        { ui.CommandClear, &FormMain::CommandClear_Click },
-        { ui.CommandNumber0, &FormMain::CommandNumber0_Click },
-        { ui.CommandNumber1, &FormMain::CommandNumber1_Click },
-        { ui.CommandNumber2, &FormMain::CommandNumber2_Click },
-        { ui.CommandNumber3, &FormMain::CommandNumber3_Click },
-        { ui.CommandNumber4, &FormMain::CommandNumber4_Click },
-        { ui.CommandNumber5, &FormMain::CommandNumber5_Click },
-        { ui.CommandNumber6, &FormMain::CommandNumber6_Click },
-        { ui.CommandNumber7, &FormMain::CommandNumber7_Click },
-        { ui.CommandNumber8, &FormMain::CommandNumber8_Click },
-        { ui.CommandNumber9, &FormMain::CommandNumber9_Click },
-        { ui.CommandDot, &FormMain::CommandDot_Click },
-        { ui.CommandChangeSign, &FormMain::CommandChangeSign_Click },
-        { ui.CommandAdd, &FormMain::CommandAdd_Click },
-        { ui.CommandSubtract, &FormMain::CommandSubtract_Click },
-        { ui.CommandMultiply, &FormMain::CommandMultiply_Click },
-        { ui.CommandDivide, &FormMain::CommandDivide_Click },
-        { ui.CommandModulus, &FormMain::CommandModulus_Click },
-        { ui.CommandResult, &FormMain::CommandResult_Click },
-        { ui.CommandReverse, &FormMain::CommandReverse_Click },
+        { ui->CommandClear, &FormMain::CommandClear_Click },
+        { ui->CommandNumber0, &FormMain::CommandNumber0_Click },
+        { ui->CommandNumber1, &FormMain::CommandNumber1_Click },
+        { ui->CommandNumber2, &FormMain::CommandNumber2_Click },
+        { ui->CommandNumber3, &FormMain::CommandNumber3_Click },
+        { ui->CommandNumber4, &FormMain::CommandNumber4_Click },
+        { ui->CommandNumber5, &FormMain::CommandNumber5_Click },
+        { ui->CommandNumber6, &FormMain::CommandNumber6_Click },
+        { ui->CommandNumber7, &FormMain::CommandNumber7_Click },
+        { ui->CommandNumber8, &FormMain::CommandNumber8_Click },
+        { ui->CommandNumber9, &FormMain::CommandNumber9_Click },
+        { ui->CommandDot, &FormMain::CommandDot_Click },
+        { ui->CommandChangeSign, &FormMain::CommandChangeSign_Click },
+        { ui->CommandAdd, &FormMain::CommandAdd_Click },
+        { ui->CommandSubtract, &FormMain::CommandSubtract_Click },
+        { ui->CommandMultiply, &FormMain::CommandMultiply_Click },
+        { ui->CommandDivide, &FormMain::CommandDivide_Click },
+        { ui->CommandModulus, &FormMain::CommandModulus_Click },
+        { ui->CommandResult, &FormMain::CommandResult_Click },
+        { ui->CommandReverse, &FormMain::CommandReverse_Click },
     };
     for (const auto &[button, handler] : clicks)
         foundations::onClick(button, this, handler);

@@ -4,12 +4,17 @@
 #pragma once
 
 #include "Engine.h"
-#include "ui_FormMain.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 namespace calculator {
+
+namespace Ui {
+class FormMain;
+}
 
 class FormMain : public QWidget {
     Q_OBJECT
@@ -17,6 +22,7 @@ class FormMain : public QWidget {
 public:
     explicit FormMain(foundations::EngineFactory createEngine = foundations::createQorveVM,
         QWidget *parent = nullptr);
+    ~FormMain() override;
 
 private:
     friend class FormMainProbe; // the tests' view of the state
@@ -58,7 +64,7 @@ private:
     // Made once at Load; every calculation stores its answer there.
     static inline const QString ResultName = QStringLiteral("QorveCalculatorResult");
 
-    Ui::FormMain ui;
+    std::unique_ptr<Ui::FormMain> ui;
     foundations::EngineFactory engineFactory;
 
     QString FirstOperand;

@@ -3,11 +3,13 @@
 // no text is ever read as a number here, and nothing is sent to the engine.
 #include "FormMain.h"
 
+#include "ui_FormMain.h"
+
 namespace calculator {
 
 void FormMain::CommandClear_Click()
 {
-    ui.TextDisplay->setText(QStringLiteral("0"));
+    ui->TextDisplay->setText(QStringLiteral("0"));
     FirstOperand.clear();
     SecondOperand.clear();
     OperatorSymbol.clear();
@@ -68,27 +70,27 @@ void FormMain::CommandNumber9_Click()
 // A lone "0" is replaced, so typed numbers never start with a zero before another digit.
 void FormMain::AppendDigit(const QString &digit)
 {
-    const QString shown = ui.TextDisplay->text();
+    const QString shown = ui->TextDisplay->text();
     if (NewNumber || shown == QLatin1String("0")) {
-        ui.TextDisplay->setText(digit);
+        ui->TextDisplay->setText(digit);
         NewNumber = false;
         DecimalPoint = false;
         return;
     }
-    ui.TextDisplay->setText(shown + digit);
+    ui->TextDisplay->setText(shown + digit);
 }
 
 void FormMain::CommandDot_Click()
 {
     if (NewNumber) {
-        ui.TextDisplay->setText(QStringLiteral("0."));
+        ui->TextDisplay->setText(QStringLiteral("0."));
         DecimalPoint = true;
         NewNumber = false;
         return;
     }
     if (DecimalPoint)
         return;
-    ui.TextDisplay->setText(ui.TextDisplay->text() + QLatin1Char('.'));
+    ui->TextDisplay->setText(ui->TextDisplay->text() + QLatin1Char('.'));
     DecimalPoint = true;
 }
 
@@ -96,10 +98,10 @@ void FormMain::CommandDot_Click()
 // The sign it changed stays in view, however long the number.
 void FormMain::CommandChangeSign_Click()
 {
-    const QString shown = ui.TextDisplay->text();
+    const QString shown = ui->TextDisplay->text();
     if (shown == QLatin1String("0"))
         return;
-    ui.TextDisplay->setText(
+    ui->TextDisplay->setText(
         shown.startsWith(QLatin1Char('-')) ? shown.sliced(1) : QLatin1Char('-') + shown);
     keepSizeInView();
 }

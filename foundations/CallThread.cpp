@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CallThread.h"
 
+#include <cassert>
 #include <utility>
 
 namespace foundations {
@@ -24,6 +25,8 @@ void CallThread::start(std::function<void()> call)
 {
     {
         const std::lock_guard lock(m_mutex);
+        // A second call would overwrite the first, whose caller then waits for ever.
+        assert(!m_busy && "CallThread::start: the call before has not returned");
         m_call = std::move(call);
         m_busy = true;
     }

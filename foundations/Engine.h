@@ -3,9 +3,19 @@
 // a failing status becomes a RuntimeError. A default-made Engine holds no instance: each
 // call on it fails with "engine not available", so a program whose engine could not be
 // created keeps running and says so.
-// Called from a window's thread, a call runs on the instance's own call thread while the
-// window keeps painting (CallWait.h); when the program ends during it, the instance is told to
-// Stop and the call throws Stopped. Elsewhere calls run directly on the calling thread.
+//
+// Threads, in one place:
+// - From a window's thread (the GUI application's own), each call is handed to the handle's one
+//   call thread, and the window's thread waits for it, painting and dropping input (CallWait.h).
+//   A second call made meanwhile, from a timer served during the wait, fails "still busy".
+// - From any other thread, or without a GUI application, a call runs on the calling thread;
+//   a handle is then used by one thread at a time.
+// - The call thread runs the one call it was handed and nothing else. The statements that
+//   InvokeMember and InvokeString queue run on the engine's own worker, inside the instance.
+// - Stop may race with the call running on the call thread and with the engine's worker, never
+//   with a second call: it comes from the window's thread when the program ends during a call
+//   (which then throws Stopped), and when the last copy of the handle goes, on the thread that
+//   lets it go, which then joins the call thread before the instance is destroyed.
 #pragma once
 
 #include "QorveVMInterface.h"

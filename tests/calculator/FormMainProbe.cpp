@@ -3,6 +3,7 @@
 #include "FormMainProbe.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,8 +63,10 @@ char *toString(const CalculatorState &state)
 
 CalculatorState FormMainProbe::state(const FormMain &form)
 {
-    return { form.ui.TextDisplay->text(), form.FirstOperand, form.SecondOperand,
-        form.OperatorSymbol, form.NewNumber, form.DecimalPoint };
+    // by name, as a user finds it: the form's generated header is the window module's own
+    const auto *display = form.findChild<QLineEdit *>(QStringLiteral("TextDisplay"));
+    return { display ? display->text() : QStringLiteral("(no display)"), form.FirstOperand,
+        form.SecondOperand, form.OperatorSymbol, form.NewNumber, form.DecimalPoint };
 }
 
 bool FormMainProbe::press(FormMain &form, const QString &keys)

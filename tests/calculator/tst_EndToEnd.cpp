@@ -13,19 +13,11 @@ class EndToEndTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void calculations_data();
     void calculations();
     void divisionByZeroIsReportedAndKeepsTheCalculation_data();
     void divisionByZeroIsReportedAndKeepsTheCalculation();
 };
-
-void EndToEndTest::initTestCase()
-{
-#if !QORVE_ENGINE_PLUGIN_BUILT
-    QSKIP("This build has no engine plugin yet.");
-#endif
-}
 
 void EndToEndTest::calculations_data()
 {

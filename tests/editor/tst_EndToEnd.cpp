@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The editor over the real engine component, created by its class identity as the program
 // does: statements typed in the window change and read the engine's references.
-#include "EditorHarness.h"
+#include "EditorUnderTest.h"
 #include "FormMainProbe.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
-using editortest::EditorHarness;
+using editortest::EditorUnderTest;
 using editortest::Fields;
 
 class TestEndToEnd : public QObject {
@@ -29,7 +29,7 @@ Q_DECLARE_METATYPE(Statement)
 
 namespace {
 
-void evaluate(EditorHarness &editor, const Statement &statement)
+void evaluate(EditorUnderTest &editor, const Statement &statement)
 {
     editor.select(statement.option);
     editor.fill(statement.typed);
@@ -99,7 +99,7 @@ void TestEndToEnd::statementsRunInTheEngine()
     QFETCH(QList<Statement>, statements);
     QFETCH(QStringList, messages);
 
-    EditorHarness editor(foundations::createQorveVM);
+    EditorUnderTest editor(foundations::createQorveVM);
     QVERIFY(editor.open());
     QCOMPARE(editor.messages().texts(), QStringList {}); // the engine was created
     for (const Statement &statement : statements)
@@ -109,7 +109,7 @@ void TestEndToEnd::statementsRunInTheEngine()
 
 void TestEndToEnd::unknownReferenceFailsAndTheFormStaysUsable()
 {
-    EditorHarness editor(foundations::createQorveVM);
+    EditorUnderTest editor(foundations::createQorveVM);
     QVERIFY(editor.open());
     QCOMPARE(editor.messages().texts(), QStringList {});
 
@@ -147,7 +147,7 @@ static QString longProgram()
 // engine then goes with it (an engine that can stop ends the statement there).
 void TestEndToEnd::closingDuringALongStatementEndsTheProgramSilently()
 {
-    auto editor = std::make_unique<EditorHarness>(foundations::createQorveVM);
+    auto editor = std::make_unique<EditorUnderTest>(foundations::createQorveVM);
     QVERIFY(editor->open());
     evaluate(*editor, { NewReference, { "y", "", "", "" } });
     editor->messages().clear();

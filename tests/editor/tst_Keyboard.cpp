@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The editor from the keyboard: Enter presses Evaluate (or the focused button), Ctrl+Enter
 // breaks a line in Params, Esc ends the program, Tab follows the designed order.
-#include "EditorHarness.h"
+#include "EditorUnderTest.h"
 
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 
-using editortest::EditorHarness;
+using editortest::EditorUnderTest;
 using editortest::Fields;
 using testsupport::EngineCall;
 
@@ -44,7 +44,7 @@ private slots:
 
 void TestKeyboard::enterInAnEmptyObjectReportsIt()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.lineEdit(QStringLiteral("TextObject"))->setFocus();
     QTest::keyClick(editor.lineEdit(QStringLiteral("TextObject")), Qt::Key_Return);
@@ -70,7 +70,7 @@ void TestKeyboard::enterPressesEvaluateFromEveryField()
     QFETCH(QString, focus);
     QFETCH(int, key);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.select(QStringLiteral("OptionSynchronousMemberEvaluationStatement"));
     const Fields typed { "x", "+", "<1>\n<2>", "r" };
@@ -89,7 +89,7 @@ void TestKeyboard::enterPressesEvaluateFromEveryField()
 
 void TestKeyboard::enterOnClearClearsWithoutEvaluating()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.fill({ "x", "m", "p", "r" });
     QPushButton *clear = editor.button(QStringLiteral("CommandClear"));
@@ -103,7 +103,7 @@ void TestKeyboard::enterOnClearClearsWithoutEvaluating()
 
 void TestKeyboard::enterOnExitEndsTheProgram()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     QPushButton *exit = editor.button(QStringLiteral("CommandExit"));
     exit->setFocus();
@@ -116,7 +116,7 @@ void TestKeyboard::enterOnExitEndsTheProgram()
 
 void TestKeyboard::ctrlEnterBreaksTheLineInParams()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     QPlainTextEdit *params = editor.params();
     params->setFocus();
@@ -141,7 +141,7 @@ void TestKeyboard::escapeEndsTheProgram()
 {
     QFETCH(QString, focus);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.fill({ "x", "m", "p", "r" });
     QWidget *focused = editor.control(focus);
@@ -173,7 +173,7 @@ void TestKeyboard::tabFollowsTheDesignedOrder()
     QFETCH(QString, statementType);
     QFETCH(QStringList, chain);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.select(statementType);
     QCOMPARE(editor.focusName(), statementType);
@@ -199,7 +199,7 @@ void TestKeyboard::tabFollowsTheDesignedOrder()
 
 void TestKeyboard::arrowKeysSelectAnotherStatementType()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     QCOMPARE(editor.focusName(), QStringLiteral("OptionNewReferenceStatement"));
     QTest::keyClick(editor.focused(), Qt::Key_Down);

@@ -3,7 +3,7 @@
 // position, the window's caption, size and frame, captions that fit their controls, borders
 // drawn whole at every scale, and what a screen reader announces.
 #include "DrawnBorder.h"
-#include "EditorHarness.h"
+#include "EditorUnderTest.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-using editortest::EditorHarness;
+using editortest::EditorUnderTest;
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -110,7 +110,7 @@ QRect captionRect(const QWidget *control)
 
 // The designed controls in the order of the window's focus chain, which frames and labels hold
 // places in too; how Tab moves along it is the keyboard test's.
-QStringList designedControlsInFocusChain(EditorHarness &editor)
+QStringList designedControlsInFocusChain(EditorUnderTest &editor)
 {
     QStringList designed;
     for (const Control &control : Controls)
@@ -146,7 +146,7 @@ void TestLayout::controlIsAsDesigned()
     QFETCH(QRect, geometry);
     QFETCH(int, tab);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const QWidget *control = editor.control(name);
@@ -160,7 +160,7 @@ void TestLayout::controlIsAsDesigned()
 
 void TestLayout::windowIsAFixedCentredDialog()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor::FormMain &form = editor.form();
 
@@ -182,7 +182,7 @@ void TestLayout::windowIsAFixedCentredDialog()
 
 void TestLayout::evaluateIsDefaultAndParamsHasNoScrollBars()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     QVERIFY2(editor.button(QStringLiteral("CommandEvaluate"))->isDefault(),
         "Evaluate is not the default button");
@@ -206,7 +206,7 @@ void TestLayout::captionFitsItsControl()
 {
     QFETCH(QString, name);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     const QWidget *control = editor.control(name);
     const QRect room = captionRect(control);
@@ -228,7 +228,7 @@ void TestLayout::captionFitsItsControl()
 
 void TestLayout::oneFontForTheWholeWindow()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     const QFont windowFont = editor.form().font();
     for (const Control &control : Controls) {
         const QWidget *widget = editor.control(QString::fromLatin1(control.name));
@@ -241,7 +241,7 @@ void TestLayout::oneFontForTheWholeWindow()
 
 void TestLayout::windowIconIsDrawn()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY2(!editor.form().windowIcon().pixmap(32).isNull(), "the window has no icon");
 }
 
@@ -262,7 +262,7 @@ void TestLayout::textBoxBorderIsDrawnWholeAtEveryScale()
     QFETCH(QString, name);
     QFETCH(qreal, scale);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     const QImage image = testsupport::renderAtScale(&editor.form(), scale);
     const QStringList missing = testsupport::missingBorderSides(image, editor.control(name));
@@ -289,7 +289,7 @@ void TestLayout::fieldIsAnnouncedByItsLabel()
     QFETCH(QString, name);
     QFETCH(QString, announced);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     QAccessibleInterface *field = QAccessible::queryAccessibleInterface(editor.control(name));
     QVERIFY(field);
@@ -299,7 +299,7 @@ void TestLayout::fieldIsAnnouncedByItsLabel()
 
 void TestLayout::windowIsAnnouncedAsADialog()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&editor.form());
     QVERIFY(window);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Start-up, Clear, and what a failure leaves behind: the window keeps what the user typed and
 // goes on working.
-#include "EditorHarness.h"
+#include "EditorUnderTest.h"
 #include "FormMainProbe.h"
 #include "RuntimeError.h"
 
 #include <QTest>
 
-using editortest::EditorHarness;
+using editortest::EditorUnderTest;
 using editortest::Fields;
 using testsupport::EngineCall;
 
@@ -24,7 +24,7 @@ private slots:
 
 void TestLoadAndClear::opensEmptyWithNewReferenceSelectedAndFocused()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
 
     QCOMPARE(editor.fields(), Fields {});
@@ -53,7 +53,7 @@ void TestLoadAndClear::clearEmptiesTheFieldsAndKeepsTheRest()
     QFETCH(QString, statementType);
     QFETCH(QString, focus);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.select(statementType);
     editor.fill({ "x", "m", "line 1\nline 2", "r" });
@@ -102,7 +102,7 @@ void TestLoadAndClear::failingCallKeepsTheFormAsItWas()
     QFETCH(QString, operation);
     QFETCH(QString, outcome);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.select(statementType);
     const Fields typed { "x", "m", "<1>\n<2>", "r" };
@@ -130,7 +130,7 @@ void TestLoadAndClear::failingCallKeepsTheFormAsItWas()
 
 void TestLoadAndClear::failedCreationIsReportedAndTheFormStillWorks()
 {
-    EditorHarness editor([]() -> foundations::Engine {
+    EditorUnderTest editor([]() -> foundations::Engine {
         throw foundations::RuntimeError(QStringLiteral("Create"), foundations::status::Unavailable,
             QStringLiteral("no plugin declares this class."));
     });

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Evaluate with a required field missing: the focus goes to that field, its message shows, and
 // the engine is not called.
-#include "EditorHarness.h"
+#include "EditorUnderTest.h"
 
 #include <QTest>
 
-using editortest::EditorHarness;
+using editortest::EditorUnderTest;
 using editortest::Fields;
 
 class TestRequiredFields : public QObject {
@@ -72,7 +72,7 @@ void TestRequiredFields::missingFieldIsNamedAndFocused()
     QFETCH(QString, message);
     QFETCH(QString, focus);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.select(statementType);
     editor.fill(typed);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Evaluate with the required fields filled: which engine operation each statement type calls,
 // with which texts, and what it then tells the user.
-#include "EditorHarness.h"
+#include "EditorUnderTest.h"
 #include "FormMainProbe.h"
 
 #include <QTest>
 
-using editortest::EditorHarness;
+using editortest::EditorUnderTest;
 using editortest::Fields;
 using testsupport::EngineCall;
 
@@ -99,7 +99,7 @@ void TestStatementCalls::fieldsGoToTheEngineAsTyped()
     QFETCH(QString, message);
     QFETCH(QString, statementResult);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     FormMainProbe::setStatementResult(editor.form(), Earlier);
     editor.engine().defaultAnswer = answer;
@@ -148,7 +148,7 @@ void TestStatementCalls::answerIsShownAsItComes()
     QFETCH(QString, answer);
     QFETCH(QString, message);
 
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.engine().defaultAnswer = answer;
     editor.select(statementType);
@@ -170,7 +170,7 @@ void TestStatementCalls::answerIsShownAsItComes()
 // line breaks included.
 void TestStatementCalls::typedParamsKeepTheirLinesAndSpaces()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     editor.select(QStringLiteral("OptionSynchronousStringEvaluationStatement"));
     editor.lineEdit(QStringLiteral("TextObject"))->setText(QStringLiteral("x"));
@@ -192,7 +192,7 @@ void TestStatementCalls::typedParamsKeepTheirLinesAndSpaces()
 // even when its own button is not selected.
 void TestStatementCalls::withNoTypeSelectedTheAsynchronousStringEvaluationRuns()
 {
-    EditorHarness editor;
+    EditorUnderTest editor;
     QVERIFY(editor.open());
     for (const QString &name : editortest::StatementOptions) {
         editor.option(name)->setAutoExclusive(false);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The worker thread under load: thousands of invoked statements interleaved with synchronous
 // reads, from two client threads at once. Every read must see all the invocations made before
-// it, nothing may be lost, and destroying a busy engine must return promptly. A stop from a
-// third thread ends every client's calls.
+// it, nothing may be lost, and destroying a busy engine runs nothing more and ends its worker.
+// A stop from a third thread ends every client's calls.
 #include "Failure.h"
 #include "Machine.h"
+#include "QueueWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -102,16 +103,12 @@ TEST(EngineConcurrency, StopFromAnotherThreadEndsEveryClientsCalls)
     EXPECT_NE(secondRefusal.find("stopped"), std::string::npos) << secondRefusal;
 }
 
+// The worker is inside a statement and thousands wait behind it when the engine goes (under
+// ThreadSanitizer in CI): none of those runs, none is left held, and the worker has ended by
+// the time destruction returns.
 TEST(EngineConcurrency, DestroyingABusyEngineStopsItsWork)
 {
-    auto machine = std::make_unique<qorvevm::Machine>();
-    machine->newReference("text");
-    machine->evaluateMember("text", "set", "<" + std::string(1 << 20, 'a') + ">", "");
-    for (int round = 0; round < 5000; ++round)
-        machine->invokeString("", "text := text.upper.lower");
-    // the running statement stops at its next step and the rest are dropped; how soon is
-    // bench/engine's stop_benchmarks' to measure
-    machine.reset();
+    EXPECT_TRUE(enginetest::destroyingABusyQueueLeavesNothing(5000));
 }
 
 } // namespace

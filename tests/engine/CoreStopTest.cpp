@@ -5,6 +5,7 @@
 #include "Limits.h"
 #include "Machine.h"
 #include "Outcome.h"
+#include "QueueWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -122,13 +123,13 @@ TEST(Stop, EndsARunningProgramAtItsNextStep)
     EXPECT_TRUE(enginetest::matches(Outcome::failure("stopped"), running.get()));
 }
 
-TEST(Stop, DestroyingWithAFullQueueOfHeavyStatementsEnds)
+// The queue full to its bound behind a running statement: destroying it runs none of them, lets
+// go of all of them, and has ended the worker when it returns. (A machine's destruction is its
+// stop, tested above, then this.)
+TEST(Stop, DestroyingWithAFullQueueRunsNoneOfItAndEndsTheWorker)
 {
-    auto machine = std::make_unique<qorvevm::Machine>();
-    addMillion(*machine);
-    queueProducts(*machine, static_cast<int>(qorvevm::limits::MaximumPendingStatements));
-    letItStart();
-    machine.reset(); // would take an hour if the waiting products ran
+    EXPECT_TRUE(
+        enginetest::destroyingABusyQueueLeavesNothing(qorvevm::limits::MaximumPendingStatements));
 }
 
 // The queued statements share a small account here: what a product of a million digits and a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What a test expects of one engine call: an answer, or a failure whose message holds a text;
-// and the readable case names that GoogleTest tables are listed by.
+// What one engine call gave, or what a test expects of it: an answer, or a failure whose message
+// holds a text; and the readable case names that GoogleTest tables are listed by. The engine's
+// tests, the number module's included, all read their calls' outcomes through this one helper.
 #pragma once
 
 #include "Failure.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace enginetest {
@@ -18,7 +20,15 @@ struct Outcome {
 
     static Outcome answer(std::string text) { return { false, std::move(text) }; }
     static Outcome failure(std::string message) { return { true, std::move(message) }; }
+
+    // The same answer, or a failure with the same whole message: two paths that must agree.
+    bool operator==(const Outcome &) const = default;
 };
+
+inline void PrintTo(const Outcome &outcome, std::ostream *stream)
+{
+    *stream << (outcome.failed ? "a failure saying [" : "the answer [") << outcome.text << "]";
+}
 
 // Runs the call, catching the engine's failure.
 template <typename Call> Outcome outcomeOf(Call &&call)

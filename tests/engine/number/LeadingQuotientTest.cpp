@@ -6,6 +6,7 @@
 #include "Failure.h"
 #include "GeneralPath.h"
 #include "Number.h"
+#include "Outcome.h"
 #include "WrittenForms.h"
 
 #include <gmpxx.h>
@@ -15,14 +16,7 @@ namespace {
 
 using namespace qorvevm::number;
 
-std::string outcomeOf(auto &&call)
-{
-    try {
-        return call();
-    } catch (const qorvevm::Failure &failure) {
-        return std::string("failed: ") + failure.what();
-    }
-}
+using enginetest::outcomeOf;
 
 // Whether the leading digits answered: nullopt when they failed.
 std::optional<bool> answersFromLeadingDigits(

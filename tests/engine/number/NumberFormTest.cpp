@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 namespace {
 
 using qorvevm::number::isNumber;
@@ -47,19 +50,43 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, NumberForm,
         FormCase { "5x", false }, FormCase { "0x10", false }, FormCase { "1,5", false },
         FormCase { "<5>", false }, FormCase { "inf", false }, FormCase { "\xd9\xa5", false }));
 
-TEST(OperatorOf, KnowsTheFiveOperators)
+// Each operator text found by what it computes: 7 and 2 give a different answer under each of
+// the five, so a text mapped to the wrong operator shows.
+struct OperatorCase {
+    const char *text;
+    const char *sevenAndTwo;
+};
+
+void PrintTo(const OperatorCase &operatorCase, std::ostream *out)
 {
-    EXPECT_EQ(operatorOf("+"), Operator::Add);
-    EXPECT_EQ(operatorOf("-"), Operator::Subtract);
-    EXPECT_EQ(operatorOf("*"), Operator::Multiply);
-    EXPECT_EQ(operatorOf("/"), Operator::Divide);
-    EXPECT_EQ(operatorOf("%"), Operator::Remainder);
+    *out << '"' << operatorCase.text << '"';
 }
 
-TEST(OperatorOf, RefusesOtherTexts)
+class OperatorOf : public testing::TestWithParam<OperatorCase> { };
+
+TEST_P(OperatorOf, ComputesWhatItsTextSays)
 {
-    for (const char *text : { "", "<+>", "++", " +", "x", "==", "&", "^" })
-        EXPECT_FALSE(operatorOf(text).has_value()) << '"' << text << "\" is not an operator";
+    const OperatorCase &operatorCase = GetParam();
+    const std::optional<Operator> found = operatorOf(operatorCase.text);
+    ASSERT_TRUE(found.has_value()) << '"' << operatorCase.text << "\" is an operator";
+    EXPECT_EQ(qorvevm::number::apply(*found, "7", "2"), operatorCase.sevenAndTwo)
+        << "7 " << operatorCase.text << " 2";
+}
+
+INSTANTIATE_TEST_SUITE_P(Operators, OperatorOf,
+    testing::Values(OperatorCase { "+", "9" }, OperatorCase { "-", "5" },
+        OperatorCase { "*", "14" }, OperatorCase { "/", "3.5" }, OperatorCase { "%", "1" }));
+
+// Just outside the five: their neighbours in code points, an operator with more after it (a NUL
+// included, which a C-string comparison would miss), and the look-alikes a keyboard types.
+TEST(OperatorOf, RefusesTheTextsBesideTheFive)
+{
+    using namespace std::string_view_literals;
+    for (const std::string_view text : { ""sv, "$"sv, "&"sv, ")"sv, ","sv, "."sv, "0"sv, "+\0"sv,
+             "%\0"sv, "+ "sv, " +"sv, "++"sv, "-5"sv, "<+>"sv, "\u2212"sv, "\u00d7"sv, "\u00f7"sv,
+             "\uff0b"sv, "\uff05"sv, "=="sv, "^"sv, "x"sv })
+        EXPECT_FALSE(operatorOf(text).has_value())
+            << '"' << text << "\" (" << text.size() << " bytes) is not an operator";
 }
 
 } // namespace

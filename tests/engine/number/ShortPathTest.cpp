@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Short plain operands take a fast path; the same values with an exponent take the general one.
-// Both must give the same text for every operator, sign, point and overflow edge.
-#include "Failure.h"
+// Short plain operands (at most 18 digits, no exponent) take a fast path in apply, compare,
+// negate and normalize; the general path through GMP values, which never takes it, is the
+// reference. Both must give the same text for every operator, sign, point and overflow edge.
+#include "GeneralPath.h"
 #include "Number.h"
+#include "Outcome.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -10,16 +12,7 @@
 namespace {
 
 using namespace qorvevm::number;
-
-// The outcome as a text: the result, or the failure's message.
-std::string outcomeOf(Operator op, const std::string &left, const std::string &right)
-{
-    try {
-        return apply(op, left, right);
-    } catch (const qorvevm::Failure &failure) {
-        return std::string("failed: ") + failure.what();
-    }
-}
+using enginetest::outcomeOf;
 
 // A short decimal text: up to 18 digits, a point anywhere or nowhere, either sign, zeros often.
 std::string randomShortNumber(std::mt19937 &generator)
@@ -63,15 +56,14 @@ TEST(ShortPath, AgreesWithTheGeneralPath)
     for (const auto &[left, right] : pairs) {
         for (const Operator op : { Operator::Add, Operator::Subtract, Operator::Multiply,
                  Operator::Divide, Operator::Remainder }) {
-            const std::string shortOutcome = outcomeOf(op, left, right);
-            const std::string generalOutcome = outcomeOf(op, left + "e0", right + "e0");
-            ASSERT_EQ(shortOutcome, generalOutcome)
-                << left << " and " << right << " under operator " << static_cast<int>(op);
+            ASSERT_EQ(outcomeOf([&] { return apply(op, left, right); }), outcomeOf([&] {
+                return applyGenerally(op, left, right);
+            })) << left
+                << " and " << right << " under operator " << static_cast<int>(op);
         }
-        ASSERT_EQ(compare(left, right), compare(left + "e0", right + "e0"))
-            << left << " vs " << right;
-        ASSERT_EQ(negate(left), negate(left + "e0")) << left;
-        ASSERT_EQ(normalize(left), normalize(left + "e0")) << left;
+        ASSERT_EQ(compare(left, right), compareGenerally(left, right)) << left << " vs " << right;
+        ASSERT_EQ(negate(left), negateGenerally(left)) << left;
+        ASSERT_EQ(normalize(left), normalizeGenerally(left)) << left;
     }
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Comparison, unary minus and the canonical form read number texts by their digits alone; their
 // answers and failures must be those of the general path through GMP values, in every form.
-#include "Failure.h"
 #include "GeneralPath.h"
 #include "Number.h"
+#include "Outcome.h"
 #include "WrittenForms.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +12,18 @@ namespace {
 
 using namespace qorvevm::number;
 
-// The outcome as a text: the answer, or the failure's message.
-std::string outcomeOf(auto &&call)
+using enginetest::outcomeOf;
+
+// Only the sign of a comparison is its answer.
+std::string orderOf(int order)
 {
-    try {
-        if constexpr (std::is_same_v<decltype(call()), int>) {
-            const int order = call();
-            return std::to_string((order > 0) - (order < 0));
-        } else {
-            return call();
-        }
-    } catch (const qorvevm::Failure &failure) {
-        return std::string("failed: ") + failure.what();
-    }
+    return std::to_string((order > 0) - (order < 0));
 }
 
 void expectSameComparison(const std::string &left, const std::string &right)
 {
-    EXPECT_EQ(outcomeOf([&] { return compare(left, right); }), outcomeOf([&] {
-        return compareGenerally(left, right);
+    EXPECT_EQ(outcomeOf([&] { return orderOf(compare(left, right)); }), outcomeOf([&] {
+        return orderOf(compareGenerally(left, right));
     })) << "compare \""
         << left.substr(0, 80) << "\" with \"" << right.substr(0, 80) << '"';
 }

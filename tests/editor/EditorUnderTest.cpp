@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EditorHarness.h"
+#include "EditorUnderTest.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,7 +30,7 @@ QStringList describe(const QList<testsupport::EngineCall> &calls)
     return lines;
 }
 
-EditorHarness::EditorHarness(foundations::EngineFactory createEngine)
+EditorUnderTest::EditorUnderTest(foundations::EngineFactory createEngine)
 {
     if (!createEngine)
         createEngine = [this] { return m_recorded.engine(); };
@@ -40,13 +40,13 @@ EditorHarness::EditorHarness(foundations::EngineFactory createEngine)
     });
 }
 
-bool EditorHarness::open()
+bool EditorUnderTest::open()
 {
     m_form->show();
     return QTest::qWaitForWindowActive(m_form.get());
 }
 
-QWidget *EditorHarness::control(const QString &name) const
+QWidget *EditorUnderTest::control(const QString &name) const
 {
     auto *found = m_form->findChild<QWidget *>(name);
     if (!found)
@@ -55,47 +55,47 @@ QWidget *EditorHarness::control(const QString &name) const
 }
 
 template <typename Kind>
-static Kind *controlOfKind(const EditorHarness &harness, const QString &name)
+static Kind *controlOfKind(const EditorUnderTest &editor, const QString &name)
 {
-    auto *found = qobject_cast<Kind *>(harness.control(name));
+    auto *found = qobject_cast<Kind *>(editor.control(name));
     if (!found)
         qFatal("The control %s is not a %s", qPrintable(name), Kind::staticMetaObject.className());
     return found;
 }
 
-QLineEdit *EditorHarness::lineEdit(const QString &name) const
+QLineEdit *EditorUnderTest::lineEdit(const QString &name) const
 {
     return controlOfKind<QLineEdit>(*this, name);
 }
 
-QPlainTextEdit *EditorHarness::params() const
+QPlainTextEdit *EditorUnderTest::params() const
 {
     return controlOfKind<QPlainTextEdit>(*this, QStringLiteral("TextParams"));
 }
 
-QRadioButton *EditorHarness::option(const QString &name) const
+QRadioButton *EditorUnderTest::option(const QString &name) const
 {
     return controlOfKind<QRadioButton>(*this, name);
 }
 
-QPushButton *EditorHarness::button(const QString &name) const
+QPushButton *EditorUnderTest::button(const QString &name) const
 {
     return controlOfKind<QPushButton>(*this, name);
 }
 
-QWidget *EditorHarness::focused() const
+QWidget *EditorUnderTest::focused() const
 {
     return m_form->focusWidget() ? m_form->focusWidget() : m_form.get();
 }
 
-QString EditorHarness::focusName() const
+QString EditorUnderTest::focusName() const
 {
     // The window's own focus: after a message box the offscreen platform leaves no window active.
     const QWidget *focused = m_form->focusWidget();
     return focused ? focused->objectName() : QStringLiteral("(nothing)");
 }
 
-void EditorHarness::fill(const Fields &fields)
+void EditorUnderTest::fill(const Fields &fields)
 {
     lineEdit(QStringLiteral("TextObject"))->setText(fields.object);
     lineEdit(QStringLiteral("TextMember"))->setText(fields.member);
@@ -103,21 +103,21 @@ void EditorHarness::fill(const Fields &fields)
     lineEdit(QStringLiteral("TextResult"))->setText(fields.result);
 }
 
-Fields EditorHarness::fields() const
+Fields EditorUnderTest::fields() const
 {
     return { lineEdit(QStringLiteral("TextObject"))->text(),
         lineEdit(QStringLiteral("TextMember"))->text(), params()->toPlainText(),
         lineEdit(QStringLiteral("TextResult"))->text() };
 }
 
-void EditorHarness::select(const QString &optionName)
+void EditorUnderTest::select(const QString &optionName)
 {
     QRadioButton *target = option(optionName);
     // on the indicator: the option buttons overlap where a caption is short
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(6, target->height() / 2));
 }
 
-QString EditorHarness::selectedOption() const
+QString EditorUnderTest::selectedOption() const
 {
     QStringList selected;
     for (const QString &name : StatementOptions) {
@@ -127,7 +127,7 @@ QString EditorHarness::selectedOption() const
     return selected.join(QLatin1Char('+'));
 }
 
-void EditorHarness::clickEvaluate()
+void EditorUnderTest::clickEvaluate()
 {
     QTest::mouseClick(button(QStringLiteral("CommandEvaluate")), Qt::LeftButton);
 }

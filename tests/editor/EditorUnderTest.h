@@ -33,10 +33,10 @@ char *toString(const Fields &fields);
 QStringList describe(const QList<testsupport::EngineCall> &calls);
 QString describe(const testsupport::EngineCall &call);
 
-class EditorHarness {
+class EditorUnderTest {
 public:
     // Over the recording engine unless another factory is given.
-    explicit EditorHarness(foundations::EngineFactory createEngine = {});
+    explicit EditorUnderTest(foundations::EngineFactory createEngine = {});
 
     // Shows the window and waits until it has the keyboard.
     [[nodiscard]] bool open();

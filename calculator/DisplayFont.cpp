@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Registers the built-in segment font, or stands a fixed-width font in for it.
+// Finds the segment font among the system's fonts, or stands a fixed-width font in for it.
 #include "DisplayFont.h"
 
 #include <QFont>
@@ -7,14 +7,8 @@
 
 namespace calculator {
 
-namespace {
-const QString EmbeddedFontPath = QStringLiteral(":/fonts/DSEG14Classic-Bold.ttf");
-}
-
 void registerDisplayFont()
 {
-    if (QFontDatabase::addApplicationFont(EmbeddedFontPath) >= 0)
-        return;
     if (QFontDatabase::hasFamily(DisplayFontFamily))
         return;
     // The form asks for the family by name; a substitution keeps its setting as designed.

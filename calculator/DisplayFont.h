@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The display's segment font, built into the program. Registers it with the application;
-// when it cannot be had, the display's family stands for the system's fixed-width font.
+// The display's segment font, which Debian's fonts-dseg installs for the whole system. When it
+// is not installed, the display's family stands for the system's fixed-width font.
 #pragma once
 
 #include <QString>

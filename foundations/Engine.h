@@ -37,7 +37,8 @@ public:
     static Engine create(const QString &classId);
     static Engine create(const QString &classId, const QStringList &pluginFolders);
 
-    // Beside the running program first, then the install tree's plugin folder.
+    // The install tree's plugin folder when the program runs from an install tree's bin
+    // folder, else the program's own folder, as in a build tree.
     static QStringList defaultPluginFolders();
 
     bool isAvailable() const { return m_core != nullptr; }
@@ -64,7 +65,8 @@ private:
 // How a window gets its engine at Load: the real component, or a fake in the tests.
 using EngineFactory = std::function<Engine()>;
 
-// The QorveVM component, created by its class identity.
+// The QorveVM component, created by its class identity; a failure names the engine's file,
+// the folders searched and the package to reinstall.
 Engine createQorveVM();
 
 } // namespace foundations

@@ -5,21 +5,27 @@
 QORVE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QORVE_BUILD=${QORVE_BUILD:-$QORVE_ROOT/build}
 
-# The first word of each line that is not a comment: packaging/depends and the like.
-qorve_package_list() {
-  awk '!/^#/ && NF { print $1 }' "$1"
+# The package names in the given fields of a Debian control file (debian/control), without
+# versions, architectures, build profiles or substitution variables; the first of alternatives.
+qorve_control_packages() {
+  local control=$1
+  shift
+  awk -v wanted=" $* " '
+    /^#/ { next }
+    /^[^ \t]/ { field = $0; sub(/:.*/, "", field); sub(/^[^:]*:/, "") }
+    index(wanted, " " field " ") { print }' "$control" \
+    | tr ',' '\n' | sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' \
+    | awk 'NF && $1 !~ /^\$/ { print ($1 == "debhelper-compat" ? "debhelper" : $1) }' | sort -u
 }
 
-# To build, and to run what was built (packaging/depends: what the programs load at run time).
+# To build (the package's build dependencies, and the benchmarks' and the xcb probe's), and to
+# run what was built (the package's run-time dependencies).
 QORVE_PACKAGES=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgmp-dev libgtest-dev libbenchmark-dev
-  fonts-dseg libxcb1-dev librsvg2-bin
-  $(qorve_package_list "$QORVE_ROOT/packaging/depends")
+  g++ libbenchmark-dev libxcb1-dev
+  $(qorve_control_packages "$QORVE_ROOT/debian/control" Build-Depends Depends | grep -vx debhelper)
 )
-# What ./test needs beyond that: the package's tools and the desktop, AppStream and man checkers.
-QORVE_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream man-db)
+# What ./test needs beyond that: the desktop, AppStream and man checkers.
+QORVE_TEST_PACKAGES=(desktop-file-utils appstream man-db)
 
 qorve_install_missing() {
   local missing=() package

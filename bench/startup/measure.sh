@@ -3,15 +3,18 @@
 # Start-up time (exec to window mapped) and idle resident memory of both programs, each beside a
 # bare Qt dialog of its window's size, under Xvfb. Runs are interleaved, each round in a rotated
 # order, so that a busy moment hits all four alike; the figures are medians over the rounds, and
-# the ratio is the median of each round's program over its dialog. Usage: measure.sh [BUILD] [RUNS]
+# the ratio is the median of each round's program over its dialog.
+# Usage: measure.sh [BUILD] [RUNS] [PROGRAMS]: PROGRAMS is the folder of the two programs timed
+# (default BUILD/bin; /usr/bin for the installed ones), the probe and the dialog are BUILD's.
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../../build}" && pwd)
 runs=${2:-21}
 bin=$build/bin
+programs=$(cd "${3:-$bin}" && pwd)
 
 if [ -z "${QORVE_UNDER_XVFB:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "needs xvfb-run (Debian xvfb)"; exit 1; }
-  QORVE_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+  QORVE_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs" "$programs"
 fi
 
 # A session has its runtime folder; without one Qt warns on every start.
@@ -21,8 +24,8 @@ results=$(mktemp)
 trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
 
 names=(editor editor-dialog calculator calculator-dialog)
-commands=("$bin/qorve-editor" "$bin/qorve_minimal_window 602 354"
-          "$bin/qorve-calculator" "$bin/qorve_minimal_window 209 209")
+commands=("$programs/qorve-editor" "$bin/qorve_minimal_window 602 354"
+          "$programs/qorve-calculator" "$bin/qorve_minimal_window 209 209")
 for round in $(seq "$runs"); do
   for step in 0 1 2 3; do
     i=$(( (round + step) % 4 ))

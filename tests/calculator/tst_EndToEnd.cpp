@@ -42,6 +42,11 @@ void EndToEndTest::calculations_data()
                                            << "0";
     QTest::newRow("5 + = adds the display to itself") << "5 + ="
                                                       << "10";
+    // qorve-calculator(1) warns of the first and shows the second as the way to chain.
+    QTest::newRow("2 + 3 - 1 = drops the pending 2 +") << "2 + 3 - 1 ="
+                                                       << "2";
+    QTest::newRow("2 + 3 = - 1 = chains through =") << "2 + 3 = - 1 ="
+                                                    << "4";
     const QString fifty = QStringList(50, QStringLiteral("0")).join(QLatin1Char(' '));
     QTest::newRow("a huge quotient comes in e-notation") << "1 " + fifty + " / 3 ="
                                                          << "3.3333333333333333333333333333333e+49";

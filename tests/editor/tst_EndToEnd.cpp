@@ -68,6 +68,23 @@ void TestEndToEnd::statementsRunInTheEngine_data()
                { InvokeString, { "x", "", "x := 4 * 5;\nx & <!>", "" } },
                { GetMember, { "x", "value", "", "x" } } }
         << QStringList { "New reference created", "Statement invocated", "Member value: <20>" };
+    // qorve-editor(1) teaches these steps; its answers must stay the engine's.
+    QTest::newRow("the manual's walk-through")
+        << QList<Statement> { { NewReference, { "total", "", "", "" } },
+               { EvaluateMember, { "total", "set", "<12>", "" } },
+               { EvaluateMember, { "<0.1>", "+", "<0.2>", "" } },
+               { GetMember, { "total", "length", "", "" } },
+               { NewReference, { "answer", "", "", "" } },
+               { GetMember, { "total", "length", "", "answer" } },
+               { EvaluateString, { "total", "", "answer := this * 2; answer & < apples>", "" } },
+               { InvokeString, { "total", "", "answer := this / 0", "" } },
+               { GetMember, { "Qorve", "failures", "", "answer" } },
+               { GetMember, { "Qorve", "lasterror", "", "answer" } } }
+        << QStringList { "New reference created", "Evaluation result: <12>",
+               "Evaluation result: <0.3>", "ERROR: Result name not indicated",
+               "New reference created", "Member value: <2>", "Evaluation result: <24 apples>",
+               "Statement invocated", "Member value: <1>",
+               "Member value: <Cannot divide by zero>" };
     QTest::newRow("Qorve lists the references made and a reference's fields")
         << QList<Statement> { { NewReference, { "x", "", "", "" } },
                { EvaluateMember, { "x", "color", "<red>", "" } },

@@ -139,11 +139,40 @@ private slots:
         QVERIFY(foundations::Engine::create(EchoClassId, { folder.path() }).isAvailable());
     }
 
-    void theDefaultFoldersStartBesideTheProgram()
+    // Each candidate is opened to read its metadata, so only files named as plugins are:
+    // broken files under other names would otherwise be reported as unreadable plugins.
+    void filesNotNamedAsPluginsAreNotOpened_data()
     {
-        const QStringList folders = foundations::Engine::defaultPluginFolders();
-        QCOMPARE(folders.value(0), QCoreApplication::applicationDirPath());
-        QVERIFY(folders.value(1).endsWith(QStringLiteral("/lib/qorve")));
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("the dynamic loader's name") << "ld.so";
+        QTest::newRow("a versioned shared library") << "libother.so.1";
+        QTest::newRow("a program") << "qorve-editor";
+    }
+
+    void filesNotNamedAsPluginsAreNotOpened()
+    {
+        QFETCH(QString, fileName);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a library\n");
+        file.close();
+
+        try {
+            foundations::Engine::create(EchoClassId, { folder.path() });
+            QFAIL("creation succeeded");
+        } catch (const foundations::RuntimeError &error) {
+            QVERIFY2(!error.message().contains(QStringLiteral("could not be read")),
+                qPrintable(error.message()));
+        }
+    }
+
+    // The build tree has no plugin folder beside bin; the install tree's case is
+    // tests/install's.
+    void theBuildTreeSearchesBesideTheProgramOnly()
+    {
+        QCOMPARE(foundations::Engine::defaultPluginFolders(),
+            QStringList { QCoreApplication::applicationDirPath() });
     }
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks that the installed tree is complete and
-# that a program started from its bin folder finds the engine there, not in the build tree.
+# that a program started from its bin folder finds the engine there, not in the build tree, and
+# what a user reads when it cannot start.
 set -euo pipefail
 build=$1 probe=$2
 prefix=$(mktemp -d)
@@ -34,3 +35,26 @@ cp "$probe" "$prefix/bin/"
 output=$("$prefix/bin/$(basename "$probe")")
 echo "$output"
 [ "$(echo "$output" | tail -n 1)" = "<15>" ] || { echo "the installed engine answered: $output"; exit 1; }
+
+# Without a display each program says so in one line and how to start it, instead of Qt's abort.
+for program in qorve-editor qorve-calculator; do
+  status=0
+  message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" 2>&1) \
+    || status=$?
+  [ "$status" -eq 1 ] || { echo "$program without a display: exit $status, not 1: $message"; exit 1; }
+  [ "$(wc -l <<<"$message")" -eq 1 ] && [[ $message == *"xvfb-run -a $program"* ]] \
+    || { echo "$program without a display said: $message"; exit 1; }
+done
+
+# With the engine gone, the message names its file and the one folder searched (never bin,
+# which for /usr holds thousands of files), says what to do, and ends with the class id.
+rm "$prefix"/lib/qorve/*qorvevm*
+status=0
+message=$("$prefix/bin/$(basename "$probe")" 2>&1) || status=$?
+echo "$message"
+[ "$status" -ne 0 ] || { echo "the probe found an engine that was removed"; exit 1; }
+for part in libqorvevm.so "$prefix/lib/qorve" "Reinstalling the package qorve"; do
+  [[ $message == *"$part"* ]] || { echo "the message lacks \"$part\""; exit 1; }
+done
+[[ $message =~ class\ id\ \{[0-9a-f-]+\}\.$ ]] || { echo "the message does not end with the class id"; exit 1; }
+[[ $message != *"$prefix/bin"* ]] || { echo "the program's own folder was searched"; exit 1; }

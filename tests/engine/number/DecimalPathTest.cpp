@@ -7,6 +7,7 @@
 #include "Failure.h"
 #include "GeneralReference.h"
 #include "LongProduct.h"
+#include "Outcome.h"
 #include "WrittenForms.h"
 #include "number/Number.h"
 
@@ -16,22 +17,15 @@
 namespace {
 
 using namespace qorvevm::number;
+using enginetest::Outcome;
+using enginetest::outcomeOf;
 
-std::string outcomeOf(auto &&call)
-{
-    try {
-        return call();
-    } catch (const qorvevm::Failure &failure) {
-        return std::string("failed: ") + failure.what();
-    }
-}
-
-std::string productInDecimal(const std::string &left, const std::string &right)
+Outcome productInDecimal(const std::string &left, const std::string &right)
 {
     return outcomeOf([&] { return longProduct(readNumber(left), readNumber(right)); });
 }
 
-std::string quotientFromEstimate(const std::string &dividend, const std::string &divisor)
+Outcome quotientFromEstimate(const std::string &dividend, const std::string &divisor)
 {
     return outcomeOf([&] {
         return estimatedQuotient(readNumber(dividend), readNumber(divisor))
@@ -39,7 +33,7 @@ std::string quotientFromEstimate(const std::string &dividend, const std::string 
     });
 }
 
-std::string generally(Operator op, const std::string &left, const std::string &right)
+Outcome generally(Operator op, const std::string &left, const std::string &right)
 {
     return outcomeOf([&] { return applyGenerally(op, left, right); });
 }

@@ -4,6 +4,7 @@
 // borrow edge a word can meet, across points and exponents, for every sign, and where they cancel.
 #include "Failure.h"
 #include "GeneralReference.h"
+#include "Outcome.h"
 #include "WrittenForms.h"
 #include "number/Number.h"
 
@@ -12,15 +13,8 @@
 namespace {
 
 using namespace qorvevm::number;
-
-std::string outcomeOf(auto &&call)
-{
-    try {
-        return call();
-    } catch (const qorvevm::Failure &failure) {
-        return std::string("failed: ") + failure.what();
-    }
-}
+using enginetest::Outcome;
+using enginetest::outcomeOf;
 
 // Both orders and both operations, the operands' signs flipped too.
 void expectSameSums(const std::string &left, const std::string &right)
@@ -28,9 +22,8 @@ void expectSameSums(const std::string &left, const std::string &right)
     for (const Operator op : { Operator::Add, Operator::Subtract })
         for (const auto &[first, second] :
             { std::pair { left, right }, std::pair { right, left } }) {
-            const std::string fast = outcomeOf([&] { return apply(op, first, second); });
-            const std::string general
-                = outcomeOf([&] { return applyGenerally(op, first, second); });
+            const Outcome fast = outcomeOf([&] { return apply(op, first, second); });
+            const Outcome general = outcomeOf([&] { return applyGenerally(op, first, second); });
             ASSERT_EQ(fast, general)
                 << '"' << first.substr(0, 60) << '"' << (op == Operator::Add ? " + " : " - ") << '"'
                 << second.substr(0, 60) << '"';
@@ -47,9 +40,14 @@ struct SumCase {
     const char *name;
     std::string left;
     std::string right;
-    std::string sum;
-    std::string difference;
+    Outcome sum;
+    Outcome difference;
 };
+
+Outcome answer(std::string text)
+{
+    return Outcome::answer(std::move(text));
+}
 
 void PrintTo(const SumCase &sum, std::ostream *out)
 {
@@ -76,31 +74,31 @@ const std::string twentyNines(20, '9');
 const std::string oneThenTwentyZeros = "1" + std::string(20, '0');
 
 INSTANTIATE_TEST_SUITE_P(Edges, DigitSum,
-    testing::Values(SumCase { "CarryThroughEveryWord", twentyNines, "1", oneThenTwentyZeros,
-                        std::string(19, '9') + "8" },
-        SumCase { "BorrowThroughEveryWord", oneThenTwentyZeros, "-1", twentyNines,
-            "1" + std::string(19, '0') + "1" },
-        SumCase { "CarryAcrossThePoint", "99999999999.99999999999", "0.00000000001", "100000000000",
-            "99999999999.99999999998" },
+    testing::Values(SumCase { "CarryThroughEveryWord", twentyNines, "1", answer(oneThenTwentyZeros),
+                        answer(std::string(19, '9') + "8") },
+        SumCase { "BorrowThroughEveryWord", oneThenTwentyZeros, "-1", answer(twentyNines),
+            answer("1" + std::string(19, '0') + "1") },
+        SumCase { "CarryAcrossThePoint", "99999999999.99999999999", "0.00000000001",
+            answer("100000000000"), answer("99999999999.99999999998") },
         SumCase { "CancelToZero", "12345678901234567890.5", "12345678901234567890.5",
-            "24691357802469135781", "0" },
+            answer("24691357802469135781"), answer("0") },
         SumCase { "CancelTheLeadingDigits", "100000000000000000000.1", "99999999999999999999.9",
-            "200000000000000000000", "0.2" },
-        SumCase { "NegativeZeroIsZero", "-0.0000000000000000000", "0e5", "0", "0" },
-        SumCase { "ZeroTermKeepsTheOther", "0", "-1234567890123456789.50", "-1234567890123456789.5",
-            "1234567890123456789.5" },
-        SumCase { "SignFollowsTheLarger", "-123456789012345678901", "123456789012345678900", "-1",
-            "-246913578024691357801" },
+            answer("200000000000000000000"), answer("0.2") },
+        SumCase { "NegativeZeroIsZero", "-0.0000000000000000000", "0e5", answer("0"), answer("0") },
+        SumCase { "ZeroTermKeepsTheOther", "0", "-1234567890123456789.50",
+            answer("-1234567890123456789.5"), answer("1234567890123456789.5") },
+        SumCase { "SignFollowsTheLarger", "-123456789012345678901", "123456789012345678900",
+            answer("-1"), answer("-246913578024691357801") },
         SumCase { "ExponentsFarApart", "1e40", "1e-40",
-            "1" + std::string(40, '0') + "." + std::string(39, '0') + "1",
-            std::string(40, '9') + "." + std::string(39, '9') + "9" },
-        SumCase { "TrailingZerosFromTheExponent", "5e25", "-25e24", "25" + std::string(24, '0'),
-            "75" + std::string(24, '0') },
+            answer("1" + std::string(40, '0') + "." + std::string(39, '0') + "1"),
+            answer(std::string(40, '9') + "." + std::string(39, '9') + "9") },
+        SumCase { "TrailingZerosFromTheExponent", "5e25", "-25e24",
+            answer("25" + std::string(24, '0')), answer("75" + std::string(24, '0')) },
         SumCase { "OnlyFraction", "0.0000000000000000000123", "0.0000000000000000000877",
-            "0.0000000000000000001", "-0.0000000000000000000754" },
+            answer("0.0000000000000000001"), answer("-0.0000000000000000000754") },
         SumCase { "ResultPastTheDigitBound", "9" + std::string(1'999'999, '9'), "1",
-            "failed: The result has more than 2000000 digits",
-            "9" + std::string(1'999'998, '9') + "8" }),
+            Outcome::failure("The result has more than 2000000 digits"),
+            answer("9" + std::string(1'999'998, '9') + "8") }),
     nameOf);
 
 // Runs of nines (carries) and of zeros (borrows) of every length a word can cut, with the point

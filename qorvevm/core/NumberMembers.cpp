@@ -12,10 +12,13 @@ namespace qorvevm::members {
 
 namespace {
 
-std::string rounded(
-    std::string_view member, number::Rounding rounding, std::string_view value, Params params)
+std::string rounded(std::string_view member, number::Rounding rounding, std::string_view value,
+    Params params, WorkMeter *work)
 {
-    return number::roundToPlaces(value, rounding, placesOf(member, params));
+    const std::int64_t places = placesOf(member, params);
+    if (work)
+        work->charge(work::ofRoundedAway(places));
+    return number::roundToPlaces(value, rounding, places);
 }
 
 } // namespace
@@ -30,13 +33,17 @@ std::string signOf(std::string_view value, Params, WorkMeter *)
     return std::to_string(number::sign(value));
 }
 
-std::string squareRoot(std::string_view value, Params, WorkMeter *)
+std::string squareRoot(std::string_view value, Params, WorkMeter *work)
 {
+    if (work)
+        work->charge(work::ofNegationExponent(number::readNumber(value)));
     return number::squareRoot(value);
 }
 
-std::string power(std::string_view value, Params params, WorkMeter *)
+std::string power(std::string_view value, Params params, WorkMeter *work)
 {
+    if (work)
+        work->charge(work::ofPowerDigits(value, *params));
     return number::power(value, *params);
 }
 
@@ -51,24 +58,24 @@ std::int64_t placesOf(std::string_view member, Params params)
     return *places;
 }
 
-std::string roundHalfEven(std::string_view value, Params params, WorkMeter *)
+std::string roundHalfEven(std::string_view value, Params params, WorkMeter *work)
 {
-    return rounded("round", number::Rounding::HalfEven, value, params);
+    return rounded("round", number::Rounding::HalfEven, value, params, work);
 }
 
-std::string roundFloor(std::string_view value, Params params, WorkMeter *)
+std::string roundFloor(std::string_view value, Params params, WorkMeter *work)
 {
-    return rounded("floor", number::Rounding::Floor, value, params);
+    return rounded("floor", number::Rounding::Floor, value, params, work);
 }
 
-std::string roundCeiling(std::string_view value, Params params, WorkMeter *)
+std::string roundCeiling(std::string_view value, Params params, WorkMeter *work)
 {
-    return rounded("ceil", number::Rounding::Ceiling, value, params);
+    return rounded("ceil", number::Rounding::Ceiling, value, params, work);
 }
 
-std::string roundTruncate(std::string_view value, Params params, WorkMeter *)
+std::string roundTruncate(std::string_view value, Params params, WorkMeter *work)
 {
-    return rounded("trunc", number::Rounding::Truncate, value, params);
+    return rounded("trunc", number::Rounding::Truncate, value, params, work);
 }
 
 } // namespace qorvevm::members

@@ -6,6 +6,7 @@
 #include "FailureTexts.h"
 #include "Limits.h"
 #include "Text.h"
+#include "Work.h"
 #include "number/Number.h"
 
 #include <cstring>
@@ -78,13 +79,15 @@ std::string find(std::string_view value, Params params, WorkMeter *)
     return std::to_string(text::characterCount(value.substr(0, place)) + 1);
 }
 
-std::string repeat(std::string_view value, Params params, WorkMeter *)
+std::string repeat(std::string_view value, Params params, WorkMeter *work)
 {
     const std::size_t count = countOf("repeat", *params);
     if (value.empty() || count == 0)
         return {};
     if (count > limits::MaximumValueBytes / value.size())
         throw Failure(failures::repeatedLength());
+    if (work)
+        work->charge(work::ofRepeated(value.size(), count));
     std::string result;
     result.reserve(value.size() * count);
     for (std::size_t copy = 0; copy < count; ++copy)

@@ -71,14 +71,10 @@ std::size_t exponentSize(const number::NumberReading &reading)
     return static_cast<std::size_t>(reading.exponent < 0 ? -reading.exponent : reading.exponent);
 }
 
-// A number's work from one reading of it, for the members whose exponent's share is still charged
-// before their evaluation reads the number: a text that is not a number fails at once.
-std::size_t numberWorkRead(NumberWeight weight, std::string_view text)
+// A negative exponent divides one by the power.
+bool dividesByThePower(std::string_view exponent)
 {
-    const number::NumberReading reading = number::readNumber(text);
-    if (!reading.hasNumberForm())
-        return 0;
-    return weight.perDigit * digitsAtMost(text) + weight.perExponent * exponentSize(reading);
+    return !exponent.empty() && exponent.front() == '-';
 }
 
 NumberWeight arithmeticWeight(number::Operator op)
@@ -180,29 +176,37 @@ std::size_t ofSign(std::string_view value, std::string_view)
     return ofCopy(value.size()) + ComparisonWeight.perDigit * digitsAtMost(value);
 }
 
-// An exact root of a far exponent is written out in full: half the exponent's zeros.
+// An exact root of a far exponent is written out in full: half the exponent's zeros, which the
+// evaluation charges once it has read the number (ofNegationExponent).
 std::size_t ofSquareRoot(std::string_view value, std::string_view)
 {
-    return ofCopy(value.size()) + numberWorkRead(NegationWeight, value) + SquareRootUnits;
+    return ofNegation(value) + SquareRootUnits;
+}
+
+std::size_t ofRounding(std::string_view value, std::string_view places)
+{
+    return ofNegation(value) + ofCopy(places.size());
 }
 
 // Rounding to tens and beyond writes zeros for the places it rounds away.
-std::size_t ofRounding(std::string_view value, std::string_view places)
+std::size_t ofRoundedAway(std::int64_t places)
 {
-    const std::size_t written = ofNegation(value) + ofCopy(places.size());
-    constexpr auto bound = static_cast<std::int64_t>(number::maximumExponent);
-    const std::int64_t wholePlaces = number::wholeValue(places, bound).value_or(0);
-    return written + (wholePlaces < 0 ? ofCopy(static_cast<std::size_t>(-wholePlaces)) : 0);
+    return places < 0 ? ofCopy(static_cast<std::size_t>(-places)) : 0;
 }
 
+// The base is taken to be divided by, as a negative exponent would have it: telling would mean
+// reading the exponent, and the power's own digits cost more.
 std::size_t ofPower(std::string_view base, std::string_view exponent)
 {
-    const std::size_t reading = ofSign(base, {}) + ofCopy(exponent.size());
+    return ofSign(base, {}) + ofCopy(exponent.size())
+        + ReciprocalBaseWeight.perDigit * digitsAtMost(base);
+}
+
+std::size_t ofPowerDigits(std::string_view base, std::string_view exponent)
+{
     const std::size_t digits = number::powerDigitsAtMost(base, exponent);
-    if (exponent.empty() || exponent.front() != '-')
-        return reading + PowerUnitsPerDigit * digits;
-    return reading + ReciprocalBaseWeight.perDigit * digitsAtMost(base)
-        + ReciprocalPowerUnitsPerDigit * digits;
+    return (dividesByThePower(exponent) ? ReciprocalPowerUnitsPerDigit : PowerUnitsPerDigit)
+        * digits;
 }
 
 // Characters are counted from the end the count starts at, then copied.
@@ -216,18 +220,15 @@ std::size_t ofSearch(std::string_view value, std::string_view wanted)
     return SearchUnitsPerByte * (value.size() + wanted.size());
 }
 
-// A repeat past the value bound is refused before it is made.
 std::size_t ofRepeat(std::string_view value, std::string_view count)
 {
-    const std::size_t reading = ofReading(value, count);
-    const std::optional<std::int64_t> times
-        = number::wholeValue(count, static_cast<std::int64_t>(limits::MaximumValueBytes) + 1);
-    if (value.empty() || !times || *times <= 0)
-        return reading;
-    const auto copies = static_cast<std::size_t>(*times);
-    if (copies > limits::MaximumValueBytes / value.size())
-        return reading;
-    return reading + ofCopy(copies * value.size()) * 3; // made, then copied twice as an answer
+    return ofReading(value, count);
+}
+
+// Made, then copied twice as an answer; a repeat past the value bound is refused before.
+std::size_t ofRepeated(std::size_t valueBytes, std::size_t copies)
+{
+    return ofCopy(copies * valueBytes) * 3;
 }
 
 std::size_t ofNegation(std::string_view value)

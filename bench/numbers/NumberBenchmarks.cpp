@@ -2,8 +2,8 @@
 // Figures for the number module: huge multiplications against bare GMP, long divisions, huge
 // sums, comparisons and negations beside one plain loop over the digits, and the small
 // calculations a calculator makes all day.
-#include "number/Number.h"
 #include "RandomDigits.h"
+#include "number/Number.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -99,6 +99,16 @@ void PlainLoopOverMillionDigits(benchmark::State &state)
 }
 BENCHMARK(PlainLoopOverMillionDigits)->Unit(benchmark::kMillisecond);
 
+// The one reading of the largest value a reference holds, past the digit bound: what sizing such
+// an operand costs before the operation refuses it.
+void ReadSixteenMebibytesOfDigits(benchmark::State &state)
+{
+    const std::string digits(16 * 1024 * 1024, '7');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qorvevm::number::readNumber(digits));
+}
+BENCHMARK(ReadSixteenMebibytesOfDigits)->Unit(benchmark::kMillisecond);
+
 // Equal up to the last digit, so nothing short of reading both texts to the end decides.
 void CompareMillionDigitNumbers(benchmark::State &state)
 {
@@ -134,6 +144,29 @@ BENCHMARK_CAPTURE(SumOfMillionAndHalfMillionDigits, Add, Operator::Add)
 BENCHMARK_CAPTURE(SumOfMillionAndHalfMillionDigits, Subtract, Operator::Subtract)
     ->Unit(benchmark::kMillisecond);
 
+// The costliest sums the bounds allow, which the work meter must charge for: the most digits, and
+// the widest alignment of exponents, each written out in full.
+void SumAtTheBounds(benchmark::State &state, const char *left, const char *right)
+{
+    // "*" stands for two million random digits, led by a 1 so that the sum has no more.
+    const auto operand = [](const char *text, unsigned seed) {
+        if (text[0] != '*')
+            return std::string(text);
+        std::string digits = randomDigits(2'000'000, seed);
+        digits.front() = '1';
+        return digits;
+    };
+    const std::string leftText = operand(left, 12);
+    const std::string rightText = operand(right, 13);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply(Operator::Add, leftText, rightText));
+}
+BENCHMARK_CAPTURE(SumAtTheBounds, TwoMillionDigitsEach, "*", "*")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SumAtTheBounds, ExponentsApart, "1e999998", "1e-1000000")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SumAtTheBounds, ExponentsApartNegative, "-1e999998", "1e-1000000")
+    ->Unit(benchmark::kMillisecond);
+
 // A point in the middle, so the answer is neither the text itself nor a copy of its digits.
 void NegateMillionDigitNumber(benchmark::State &state)
 {
@@ -166,6 +199,9 @@ BENCHMARK_CAPTURE(SmallCalculation, DecimalProduct, Operator::Multiply, "1234.5"
 BENCHMARK_CAPTURE(SmallCalculation, DecimalRemainder, Operator::Remainder, "7.5", "2");
 BENCHMARK_CAPTURE(SmallCalculation, ExactQuotient, Operator::Divide, "1", "8");
 BENCHMARK_CAPTURE(SmallCalculation, RoundedQuotient, Operator::Divide, "1", "3");
+BENCHMARK_CAPTURE(SmallCalculation, ThirtyDigitSum, Operator::Add,
+    "123456789012345678901234567890.5", "-98765432109876543210.25");
+BENCHMARK_CAPTURE(SmallCalculation, ENotationSum, Operator::Add, "3.3333333333333333e+20", "7e-3");
 BENCHMARK_CAPTURE(SmallCalculation, ENotationOperand, Operator::Multiply,
     "3.3333333333333333333333333333333e+49", "3");
 

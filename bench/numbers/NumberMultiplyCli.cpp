@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Multiplies two numbers from files through the engine's number interface and prints the result.
 #include "Failure.h"
-#include "number/Number.h"
 #include "OperandFiles.h"
+#include "number/Number.h"
 
 #include <cstdio>
 

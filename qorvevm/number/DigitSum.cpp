@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The sum is built in one buffer of the terms' aligned places: the larger magnitude is copied in,
 // the other added or subtracted in place. Eight ASCII digits are one 64-bit word, read with the
-// lowest place in the lowest byte; a carry or borrow then runs between bytes as in binary, and
-// only the bytes that produced none need their excess taken out.
+// lowest place in the lowest byte. A borrow then runs between bytes as in binary, and so does a
+// carry once each byte is biased by 246; 246 comes out of the bytes left above nine: those that
+// passed no carry on, or that borrowed.
 #include "DigitSum.h"
 
 #include "Bounds.h"
@@ -100,12 +101,24 @@ bool combineRun(char *target, std::string_view digits, bool carry, bool subtract
 }
 
 // The carry or borrow goes on through the places above the term, where it stops at the first
-// digit that is not a 9 (or 0). The buffer's first place always stops it.
-void passUp(char *place, bool subtracting)
+// digit that is not a 9 (or 0); the buffer's carry place, or the larger term's leading digit,
+// always stops it. A long run of them wraps a word at a time, never reading before start.
+void passUp(const char *start, char *place, bool subtracting)
 {
     const char wraps = subtracting ? '0' : '9';
+    const char wrapped = subtracting ? '9' : '0';
+    constexpr std::uint64_t eachWraps = 0x0101010101010101;
+    const std::uint64_t wrappingWord = eachWraps * static_cast<unsigned char>(wraps);
+    while (place - start >= static_cast<std::ptrdiff_t>(wordDigits)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, place - (wordDigits - 1), sizeof word);
+        if (word != wrappingWord)
+            break;
+        std::memset(place - (wordDigits - 1), wrapped, wordDigits);
+        place -= wordDigits;
+    }
     for (; *place == wraps; --place)
-        *place = subtracting ? '9' : '0';
+        *place = wrapped;
     *place = static_cast<char>(*place + (subtracting ? -1 : 1));
 }
 
@@ -126,11 +139,14 @@ bool isSmaller(SignificantDigits left, SignificantDigits right)
 // for the sign.
 class PlaceBuffer {
 public:
+    // With room for the point, so placing it moves the digits but never copies them elsewhere.
     PlaceBuffer(std::int64_t top, std::int64_t lowest)
         : m_top(top)
         , m_lowest(lowest)
-        , m_digits(static_cast<std::size_t>(top - lowest) + 2, '0')
     {
+        const auto places = static_cast<std::size_t>(top - lowest) + 2;
+        m_digits.reserve(places + 1);
+        m_digits.assign(places, '0');
     }
 
     char *at(std::int64_t place) { return m_digits.data() + 2 + (m_top - 1 - place); }
@@ -153,7 +169,7 @@ public:
             = combineRun(first + value.beforePoint.size(), value.afterPoint, false, subtracting);
         carry = combineRun(first, value.beforePoint, carry, subtracting);
         if (carry)
-            passUp(first - 1, subtracting);
+            passUp(m_digits.data(), first - 1, subtracting);
     }
 
     // The text of the digits with the sign, as the general path writes it.

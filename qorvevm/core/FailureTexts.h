@@ -22,6 +22,11 @@ std::string storeBytes();
 std::string pendingStatements();
 std::string pendingBytes();
 
+// A queued statement that failed without a Failure of its own. Constants: the first is recorded
+// when memory has run out, so it must not allocate.
+inline constexpr std::string_view outOfMemory = "There was not enough memory to run the statement";
+inline constexpr std::string_view unknownFailure = "The statement failed for an unknown reason";
+
 // Work.
 std::string workLimit();
 std::string queuedWorkLimit();

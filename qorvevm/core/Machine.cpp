@@ -176,11 +176,11 @@ void Machine::runQueued(
     } catch (const Failure &failure) {
         m_interpreter.recordFailure(failure.message());
     } catch (const std::bad_alloc &) {
-        m_interpreter.recordFailure("There was not enough memory to run the statement");
+        m_interpreter.recordFailure(failures::outOfMemory);
     } catch (const std::exception &failure) {
         m_interpreter.recordFailure(failure.what());
     } catch (...) {
-        m_interpreter.recordFailure("The statement failed for an unknown reason");
+        m_interpreter.recordFailure(failures::unknownFailure);
     }
     m_queuedWorkLeft -= work.used();
     // Nothing waits behind this statement, so the queue is idle: the next one starts afresh.

@@ -12,20 +12,28 @@ namespace qorvevm::members {
 
 namespace {
 
+void charge(WorkMeter *work, std::size_t units)
+{
+    if (work)
+        work->charge(units);
+}
+
 std::string rounded(std::string_view member, number::Rounding rounding, std::string_view value,
     Params params, WorkMeter *work)
 {
     const std::int64_t places = placesOf(member, params);
-    if (work)
-        work->charge(work::ofRoundedAway(places));
-    return number::roundToPlaces(value, rounding, places);
+    const number::NumberReading reading = number::readNumber(value);
+    charge(work, work::ofNegationExponent(reading) + work::ofPlaces(places));
+    return number::roundToPlaces(reading, rounding, places);
 }
 
 } // namespace
 
-std::string absolute(std::string_view value, Params, WorkMeter *)
+std::string absolute(std::string_view value, Params, WorkMeter *work)
 {
-    return number::absolute(value);
+    const number::NumberReading reading = number::readNumber(value);
+    charge(work, work::ofNegationExponent(reading));
+    return number::absolute(reading);
 }
 
 std::string signOf(std::string_view value, Params, WorkMeter *)
@@ -35,16 +43,19 @@ std::string signOf(std::string_view value, Params, WorkMeter *)
 
 std::string squareRoot(std::string_view value, Params, WorkMeter *work)
 {
-    if (work)
-        work->charge(work::ofNegationExponent(number::readNumber(value)));
-    return number::squareRoot(value);
+    const number::NumberReading reading = number::readNumber(value);
+    charge(work, work::ofNegationExponent(reading));
+    return number::squareRoot(reading);
 }
 
 std::string power(std::string_view value, Params params, WorkMeter *work)
 {
+    const number::NumberReading base = number::readNumber(value);
+    const number::NumberReading exponent = number::readNumber(*params);
     if (work)
-        work->charge(work::ofPowerDigits(value, *params));
-    return number::power(value, *params);
+        work->charge(
+            work::ofPowerDigits(number::powerDigitsAtMost(base, exponent), exponent.negative));
+    return number::power(base, exponent);
 }
 
 std::int64_t placesOf(std::string_view member, Params params)

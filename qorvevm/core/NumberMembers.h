@@ -23,6 +23,8 @@ std::string arithmetic(std::string_view value, Params params, WorkMeter *work)
     return number::apply(op, left, right);
 }
 
+// Each reads its number once; what the reading shows beyond the text's size (a far exponent's
+// zeros, the digits of a power) is charged before the work is done.
 std::string absolute(std::string_view value, Params params, WorkMeter *work);
 std::string signOf(std::string_view value, Params params, WorkMeter *work);
 std::string squareRoot(std::string_view value, Params params, WorkMeter *work);

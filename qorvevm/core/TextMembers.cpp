@@ -87,7 +87,7 @@ std::string repeat(std::string_view value, Params params, WorkMeter *work)
     if (count > limits::MaximumValueBytes / value.size())
         throw Failure(failures::repeatedLength());
     if (work)
-        work->charge(work::ofRepeated(value.size(), count));
+        work->charge(work::ofRepeated(count * value.size()));
     std::string result;
     result.reserve(value.size() * count);
     for (std::size_t copy = 0; copy < count; ++copy)

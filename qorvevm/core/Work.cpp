@@ -5,7 +5,6 @@
 
 #include "Failure.h"
 #include "FailureTexts.h"
-#include "Limits.h"
 #include "number/Bounds.h"
 #include "number/Number.h"
 
@@ -69,12 +68,6 @@ std::size_t ofTwoNumbers(NumberWeight weight, std::string_view left, std::string
 std::size_t exponentSize(const number::NumberReading &reading)
 {
     return static_cast<std::size_t>(reading.exponent < 0 ? -reading.exponent : reading.exponent);
-}
-
-// A negative exponent divides one by the power.
-bool dividesByThePower(std::string_view exponent)
-{
-    return !exponent.empty() && exponent.front() == '-';
 }
 
 NumberWeight arithmeticWeight(number::Operator op)
@@ -166,35 +159,36 @@ std::size_t ofComparison(std::string_view left, std::string_view right)
     return ofTwoNumbers(ComparisonWeight, left, right);
 }
 
+// abs and the roundings read their number once and write it once, at about a tenth of a
+// nanosecond a digit each at the bounds; sign and sqrt only read it. An exponent's zeros are the
+// reading's to count (ofNegationExponent).
+constexpr std::size_t RewriteUnitsPerDigit = 1;
+
 std::size_t ofMagnitude(std::string_view value, std::string_view)
 {
-    return ofNegation(value);
+    return ofCopy(value.size()) + RewriteUnitsPerDigit * digitsAtMost(value);
 }
 
 std::size_t ofSign(std::string_view value, std::string_view)
 {
-    return ofCopy(value.size()) + ComparisonWeight.perDigit * digitsAtMost(value);
+    return ofCopy(value.size());
 }
 
-// An exact root of a far exponent is written out in full: half the exponent's zeros, which the
-// evaluation charges once it has read the number (ofNegationExponent).
+// The root of seventy leading digits, once the number is read; an exact root of a far exponent
+// writes half its zeros, which the reading counts.
 std::size_t ofSquareRoot(std::string_view value, std::string_view)
 {
-    return ofNegation(value) + SquareRootUnits;
+    return ofCopy(value.size()) + SquareRootUnits;
 }
 
+// The zeros of rounding to tens and beyond are counted once the places are read (ofPlaces).
 std::size_t ofRounding(std::string_view value, std::string_view places)
 {
-    return ofNegation(value) + ofCopy(places.size());
+    return ofMagnitude(value, {}) + ofCopy(places.size());
 }
 
-// Rounding to tens and beyond writes zeros for the places it rounds away.
-std::size_t ofRoundedAway(std::int64_t places)
-{
-    return places < 0 ? ofCopy(static_cast<std::size_t>(-places)) : 0;
-}
-
-// The base is taken to be divided by, as a negative exponent would have it: telling would mean
+// The power's own digits are counted once both are read (ofPowerDigits). A negative power reads
+// its base into binary to divide by it; every power is charged for that, since telling would mean
 // reading the exponent, and the power's own digits cost more.
 std::size_t ofPower(std::string_view base, std::string_view exponent)
 {
@@ -202,11 +196,14 @@ std::size_t ofPower(std::string_view base, std::string_view exponent)
         + ReciprocalBaseWeight.perDigit * digitsAtMost(base);
 }
 
-std::size_t ofPowerDigits(std::string_view base, std::string_view exponent)
+std::size_t ofPlaces(std::int64_t places)
 {
-    const std::size_t digits = number::powerDigitsAtMost(base, exponent);
-    return (dividesByThePower(exponent) ? ReciprocalPowerUnitsPerDigit : PowerUnitsPerDigit)
-        * digits;
+    return places < 0 ? ofCopy(static_cast<std::size_t>(-places)) : 0;
+}
+
+std::size_t ofPowerDigits(std::size_t digits, bool reciprocal)
+{
+    return (reciprocal ? ReciprocalPowerUnitsPerDigit : PowerUnitsPerDigit) * digits;
 }
 
 // Characters are counted from the end the count starts at, then copied.
@@ -220,15 +217,16 @@ std::size_t ofSearch(std::string_view value, std::string_view wanted)
     return SearchUnitsPerByte * (value.size() + wanted.size());
 }
 
+// The text made is counted once the count is read (ofRepeated).
 std::size_t ofRepeat(std::string_view value, std::string_view count)
 {
     return ofReading(value, count);
 }
 
-// Made, then copied twice as an answer; a repeat past the value bound is refused before.
-std::size_t ofRepeated(std::size_t valueBytes, std::size_t copies)
+// Made, then copied twice as an answer.
+std::size_t ofRepeated(std::size_t bytes)
 {
-    return ofCopy(copies * valueBytes) * 3;
+    return 3 * ofCopy(bytes);
 }
 
 std::size_t ofNegation(std::string_view value)

@@ -74,7 +74,6 @@ std::size_t ofQuotient(std::string_view left, std::string_view right);
 std::size_t ofRemainder(std::string_view left, std::string_view right);
 std::size_t ofComparison(std::string_view left, std::string_view right);
 
-// Likewise from sizes alone; the member's evaluation charges what its reading adds (below).
 std::size_t ofMagnitude(std::string_view value, std::string_view params);
 std::size_t ofSign(std::string_view value, std::string_view params);
 std::size_t ofSquareRoot(std::string_view value, std::string_view params);
@@ -86,11 +85,11 @@ std::size_t ofCharacters(std::string_view value, std::string_view count);
 std::size_t ofSearch(std::string_view value, std::string_view wanted);
 std::size_t ofRepeat(std::string_view value, std::string_view count);
 
-// What the evaluations learn by reading: the zeros that rounding to tens and beyond writes, the
-// digits a power makes, the copies a repeat makes.
-std::size_t ofRoundedAway(std::int64_t places);
-std::size_t ofPowerDigits(std::string_view base, std::string_view exponent);
-std::size_t ofRepeated(std::size_t valueBytes, std::size_t copies);
+// What the new members add once their operands are read: the zeros of rounding to tens and
+// beyond, the digits a power makes or divides by, the text a repeat makes.
+std::size_t ofPlaces(std::int64_t places);
+std::size_t ofPowerDigits(std::size_t digits, bool reciprocal);
+std::size_t ofRepeated(std::size_t bytes);
 
 // Unary minus, from the size alone.
 std::size_t ofNegation(std::string_view value);

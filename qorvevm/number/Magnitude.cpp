@@ -7,25 +7,24 @@
 
 namespace qorvevm::number {
 
-std::string absolute(std::string_view text)
+std::string absolute(const NumberReading &reading)
 {
-    SignificantDigits value = readSignificant(text);
+    SignificantDigits value = readSignificant(reading);
     value.negative = false;
     return writePlain(value);
 }
 
-int sign(std::string_view text)
+int sign(const NumberReading &reading)
 {
-    const SignificantDigits value = readSignificant(text);
+    const SignificantDigits value = readSignificant(reading);
     if (value.isZero())
         return 0;
     return value.negative ? -1 : 1;
 }
 
 // A text past the input bounds is no whole number here; the caller's message quotes it.
-std::optional<std::int64_t> wholeValue(std::string_view text, std::int64_t ceiling)
+std::optional<std::int64_t> wholeValue(const NumberReading &reading, std::int64_t ceiling)
 {
-    const NumberReading reading = readNumber(text);
     if (!reading.isWithinBounds())
         return std::nullopt;
     const SignificantDigits value = readSignificant(reading);
@@ -46,6 +45,21 @@ std::optional<std::int64_t> wholeValue(std::string_view text, std::int64_t ceili
         magnitude = std::min(magnitude, ceiling);
     }
     return value.negative ? -magnitude : magnitude;
+}
+
+std::string absolute(std::string_view text)
+{
+    return absolute(readNumber(text));
+}
+
+int sign(std::string_view text)
+{
+    return sign(readNumber(text));
+}
+
+std::optional<std::int64_t> wholeValue(std::string_view text, std::int64_t ceiling)
+{
+    return wholeValue(readNumber(text), ceiling);
 }
 
 } // namespace qorvevm::number

@@ -58,9 +58,9 @@ void increment(std::string &digits, std::size_t first)
 
 } // namespace
 
-std::string roundToPlaces(std::string_view text, Rounding rounding, std::int64_t places)
+std::string roundToPlaces(const NumberReading &reading, Rounding rounding, std::int64_t places)
 {
-    const SignificantDigits value = readSignificant(text);
+    const SignificantDigits value = readSignificant(reading);
     const std::int64_t kept = static_cast<std::int64_t>(value.size()) + value.exponent + places;
     if (value.isZero() || kept >= static_cast<std::int64_t>(value.size()))
         return writePlain(value);
@@ -80,6 +80,11 @@ std::string roundToPlaces(std::string_view text, Rounding rounding, std::int64_t
     if (away)
         increment(result.digits, first);
     return writePlain(std::move(result));
+}
+
+std::string roundToPlaces(std::string_view text, Rounding rounding, std::int64_t places)
+{
+    return roundToPlaces(readNumber(text), rounding, places);
 }
 
 } // namespace qorvevm::number

@@ -5,6 +5,7 @@
 
 #include "Bounds.h"
 #include "DecimalFormat.h"
+#include "Failure.h"
 #include "Failures.h"
 #include "Quotient.h"
 #include "SignificantDigits.h"
@@ -26,17 +27,17 @@ struct WholeExponent {
     bool odd = false;
 };
 
-WholeExponent wholeExponentOf(std::string_view text)
+WholeExponent wholeExponentOf(const NumberReading &reading)
 {
-    const SignificantDigits value = readSignificant(text);
+    const SignificantDigits value = readSignificant(reading);
     if (value.isZero())
         return {};
     if (value.exponent < 0)
-        failNotWholeExponent(text);
+        failNotWholeExponent(reading.text);
     WholeExponent exponent;
     exponent.negative = value.negative;
     exponent.odd = value.exponent == 0 && (value.runFrom(value.size() - 1).front() - '0') % 2 == 1;
-    const std::optional<std::int64_t> whole = wholeValue(text, largestExponent + 1);
+    const std::optional<std::int64_t> whole = wholeValue(reading, largestExponent + 1);
     exponent.magnitude = whole ? std::abs(*whole) : largestExponent + 1;
     return exponent;
 }
@@ -113,10 +114,10 @@ Decimal raised(const SignificantDigits &base, std::int64_t exponent)
 
 } // namespace
 
-std::string power(std::string_view baseText, std::string_view exponentText)
+std::string power(const NumberReading &baseReading, const NumberReading &exponentReading)
 {
-    const SignificantDigits base = readSignificant(baseText);
-    const WholeExponent exponent = wholeExponentOf(exponentText);
+    const SignificantDigits base = readSignificant(baseReading);
+    const WholeExponent exponent = wholeExponentOf(exponentReading);
     if (exponent.magnitude == 0)
         return "1";
     if (base.isZero()) {
@@ -134,19 +135,25 @@ std::string power(std::string_view baseText, std::string_view exponentText)
     return quotient.rounded ? writeRounded(quotient.value) : writePlain(quotient.value);
 }
 
-std::size_t powerDigitsAtMost(std::string_view baseText, std::string_view exponentText)
+std::size_t powerDigitsAtMost(
+    const NumberReading &baseReading, const NumberReading &exponentReading)
 {
     try {
-        const SignificantDigits base = readSignificant(baseText);
-        const WholeExponent exponent = wholeExponentOf(exponentText);
+        const SignificantDigits base = readSignificant(baseReading);
+        const WholeExponent exponent = wholeExponentOf(exponentReading);
         if (exponent.magnitude == 0 || base.isZero() || isOne(base))
             return 0;
         const PowerSize size = sizeOf(base, exponent.magnitude);
         checkBounds(size, exponent.negative);
         return static_cast<std::size_t>(writtenDigits(size) * (1 + slack)) + 2;
-    } catch (...) {
+    } catch (const Failure &) {
         return 0; // refused before any work: power fails the same way
     }
+}
+
+std::string power(std::string_view base, std::string_view exponent)
+{
+    return power(readNumber(base), readNumber(exponent));
 }
 
 } // namespace qorvevm::number

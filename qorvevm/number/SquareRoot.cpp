@@ -44,13 +44,13 @@ Radicand radicandOf(const SignificantDigits &value)
 
 } // namespace
 
-std::string squareRoot(std::string_view text)
+std::string squareRoot(const NumberReading &reading)
 {
-    const SignificantDigits value = readSignificant(text);
+    const SignificantDigits value = readSignificant(reading);
     if (value.isZero())
         return "0";
     if (value.negative)
-        failNegativeRoot(text);
+        failNegativeRoot(reading.text);
     const Radicand radicand = radicandOf(value);
     Decimal root;
     mpz_class rest;
@@ -62,6 +62,11 @@ std::string squareRoot(std::string_view text)
     }
     const Quotient rounded = divide(root, Decimal { 1, 0 });
     return rounded.rounded ? writeRounded(rounded.value) : writePlain(rounded.value);
+}
+
+std::string squareRoot(std::string_view text)
+{
+    return squareRoot(readNumber(text));
 }
 
 } // namespace qorvevm::number

@@ -76,32 +76,38 @@ std::string normalize(const NumberReading &value);
 
 // The magnitude, written as normalize writes it: "-2.50" -> "2.5". Throws Failure as apply.
 std::string absolute(std::string_view text);
+std::string absolute(const NumberReading &value);
 
 // -1, 0 or 1. Throws Failure as apply.
 int sign(std::string_view text);
+int sign(const NumberReading &value);
 
 // The square root: exact when it ends within the quotient precision, otherwise rounded half to
 // even to that many significant digits and written as a rounded quotient. Throws Failure as
 // apply, and for a negative number.
 std::string squareRoot(std::string_view text);
+std::string squareRoot(const NumberReading &value);
 
 enum class Rounding { HalfEven, Floor, Ceiling, Truncate };
 
 // The number rounded to a whole number of decimal places: 2 keeps hundredths, -2 rounds to
 // hundreds. Exact. Throws Failure as apply.
 std::string roundToPlaces(std::string_view text, Rounding rounding, std::int64_t places);
+std::string roundToPlaces(const NumberReading &value, Rounding rounding, std::int64_t places);
 
 // base ^ exponent for a whole exponent, exact; a negative one divides 1 by the power, as apply
 // divides. Throws Failure as apply, for an exponent that is not whole, "Cannot divide by zero" for
 // 0 ^ -n, and for a result past a bound before any work.
 std::string power(std::string_view base, std::string_view exponent);
+std::string power(const NumberReading &base, const NumberReading &exponent);
 
-// At most the digits power makes, written or divided by, for the work meter; 0 when it fails
-// before any work.
-std::size_t powerDigitsAtMost(std::string_view base, std::string_view exponent);
+// At most the digits power makes, written or divided by, for the work meter, from the readings
+// power then takes; 0 when it fails before any work.
+std::size_t powerDigitsAtMost(const NumberReading &base, const NumberReading &exponent);
 
 // The value of a number text that is a whole number ("2", "2.0", "1e3", "-0"), its magnitude
 // saturated at ceiling; nullopt for any other text, a fraction included. Never throws.
 std::optional<std::int64_t> wholeValue(std::string_view text, std::int64_t ceiling);
+std::optional<std::int64_t> wholeValue(const NumberReading &value, std::int64_t ceiling);
 
 } // namespace qorvevm::number

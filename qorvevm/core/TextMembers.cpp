@@ -72,6 +72,9 @@ std::string find(std::string_view value, Params params, WorkMeter *)
     const std::string_view wanted = *params;
     if (wanted.empty())
         return "1";
+    // An empty value may view no text at all, which memmem must not be given.
+    if (wanted.size() > value.size())
+        return "0";
     const void *found = memmem(value.data(), value.size(), wanted.data(), wanted.size());
     if (!found)
         return "0";

@@ -118,5 +118,6 @@ SLOWEST(first_characters, "y := text.left(16000000)");
 SLOWEST(last_characters, "y := text.right(16000000)");
 SLOWEST(searches, "text.find(half & <b>)");
 SLOWEST(repeats, "y := half.repeat(2)");
+SLOWEST(repeats_of_one_character, "y := <a>.repeat(16000000)");
 
 } // namespace

@@ -72,7 +72,7 @@ std::string find(std::string_view value, Params params, WorkMeter *)
     const std::string_view wanted = *params;
     if (wanted.empty())
         return "1";
-    // An empty value may view no text at all, which memmem must not be given.
+    // An empty value may view no text at all, and memmem takes no null pointer.
     if (wanted.size() > value.size())
         return "0";
     const void *found = memmem(value.data(), value.size(), wanted.data(), wanted.size());
@@ -91,10 +91,15 @@ std::string repeat(std::string_view value, Params params, WorkMeter *work)
         throw Failure(failures::repeatedLength());
     if (work)
         work->charge(work::ofRepeated(count * value.size()));
+    // Doubling copies in a few large blocks: one short text repeated millions of times would
+    // otherwise take a call per copy.
+    const std::size_t total = value.size() * count;
     std::string result;
-    result.reserve(value.size() * count);
-    for (std::size_t copy = 0; copy < count; ++copy)
-        result += value;
+    result.reserve(total);
+    result = value;
+    while (result.size() <= total / 2)
+        result.append(result);
+    result.append(result, 0, total - result.size());
     return result;
 }
 

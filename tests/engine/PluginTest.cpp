@@ -169,6 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Language, Statement,
             "<h\xC3\xA9llo\xE2\x82\xAC>" },
         StatementCase { "a comparison", "EvaluateMember", "<10>", ">", "<9>", "<true>" },
         StatementCase {
+            "right counts characters", "EvaluateMember", "x", "right", "<4>", "<\xC3\xA9llo>" },
+        StatementCase { "find counts a character beyond 16 bits as one", "EvaluateMember",
+            "<\xF0\x9F\x98\x80"
+            "a>",
+            "find", "<a>", "<2>" },
+        StatementCase { "a program calls members with params", "EvaluateString", "x", "",
+            "this.left(2).upper & 2 ^ 3",
+            "<H\xC3\x89"
+            "8>" },
+        StatementCase {
             "a program", "EvaluateString", "x", "", "this.length * 2 & color", "<10red>" },
         StatementCase {
             "a program ending in an assignment", "EvaluateString", "", "", "x := <a>", "" },

@@ -85,12 +85,14 @@ void behindQuotients(benchmark::State &state)
     waitBehind(state, { { "a", "/", "y" } });
 }
 
-// Products, sums at the exponent bound and a 16 MiB upper, as programs.
+// Products, sums at the exponent bound, a 16 MiB upper, powers and roots, as programs.
 const std::vector<Statement> HeavyPrograms = {
     { "", "", "y * y" },
     { "", "", "far + 1" },
     { "", "", "text.upper" },
     { "", "", "huge * huge" },
+    { "", "", "y ^ 2" },
+    { "", "", "huge.sqrt" },
 };
 
 void behindPrograms(benchmark::State &state)

@@ -32,8 +32,9 @@ private:
             : m_made(std::move(made))
         {
         }
+        // An empty view may point nowhere; the members are given one that points somewhere.
         explicit StackValue(std::string_view viewed)
-            : m_viewed(viewed)
+            : m_viewed(viewed.data() ? viewed : std::string_view(""))
             , m_isView(true)
         {
         }

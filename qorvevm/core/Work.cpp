@@ -188,13 +188,12 @@ std::size_t ofRounding(std::string_view value, std::string_view places)
 }
 
 // The power's own digits are counted once both are read (ofPowerDigits). A negative power reads
-// its base into binary to divide by it.
+// its base into binary to divide by it; every power is charged for that, since telling would mean
+// reading the exponent, and the power's own digits cost more.
 std::size_t ofPower(std::string_view base, std::string_view exponent)
 {
-    const std::size_t reading = ofSign(base, {}) + ofCopy(exponent.size());
-    if (exponent.empty() || exponent.front() != '-')
-        return reading;
-    return reading + ReciprocalBaseWeight.perDigit * digitsAtMost(base);
+    return ofSign(base, {}) + ofCopy(exponent.size())
+        + ReciprocalBaseWeight.perDigit * digitsAtMost(base);
 }
 
 std::size_t ofPlaces(std::int64_t places)

@@ -143,6 +143,18 @@ TEST_F(WorkBudget, SumsAtTheExponentBoundAreChargedForTheirAlignment)
     EXPECT_EQ(machine.getMember("count", "value", ""), "<9>");
 }
 
+// The power's digits are known only once its texts are read, so its evaluation charges them.
+TEST_F(WorkBudget, PowersAreChargedForTheDigitsTheyMake)
+{
+    std::string program;
+    for (int index = 0; index < 7; ++index)
+        program += "y := 10 ^ 1999999; count := count + 1; ";
+    EXPECT_TRUE(enginetest::matches(
+        Outcome::failure("The program does more work than the limit allows, and was stopped"),
+        run(program)));
+    EXPECT_EQ(machine.getMember("count", "value", ""), "<5>");
+}
+
 TEST(ValueBounds, LiteralPastTheValueBoundFails)
 {
     qorvevm::Machine machine;

@@ -161,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(ReadInPlace, ProgramTable,
         ProgramCase { "a field and its reference from each other", "w",
             "this.f := this & this; this := this.f & -1; this.f := this; f.length",
             answer("<66>") },
-        ProgramCase { "a literal outlives its statement", "", "<kept>; ", answer("<kept>") }),
+        ProgramCase { "a literal outlives its statement", "", "<kept>; ", answer("<kept>") },
+        ProgramCase { "this without an object, searched and joined", "",
+            "this.find(<a>) & this & this.find(this)", answer("<01>") }),
     enginetest::nameOf<ProgramCase>);
 
 INSTANTIATE_TEST_SUITE_P(SyntaxErrors, ProgramTable,

@@ -38,6 +38,12 @@ qorvevm::Machine &machine()
             { "far", wide + "e1000000" },
             { "lifted", randomDigits(1'000'000, 1) + "e1000000" }, // written out, 2,000,000 digits
             { "tiny", "1e-1000000" },
+            // Terms further apart than the digit bound whose leading digits cancel: the
+            // general path aligns them in binary.
+            { "tenfold", "1000" + randomDigits(1'999'996, 7) + "e1" },
+            { "nines", "99" + randomDigits(1'999'998, 8) },
+            { "nineTenths", "9" + randomDigits(1'999'999, 9) + "e-1000000" },
+            { "millionTenfold", "1000" + randomDigits(999'996, 10) + "e1" },
             { "text", std::string(16 * 1024 * 1024, 'a') },
             { "half", std::string(8 * 1024 * 1024, 'a') },
             { "fraction", "-" + randomDigits(1'000'000, 3) + "." + randomDigits(1'000'000, 4) },
@@ -91,6 +97,9 @@ SLOWEST(million_digit_products_of_two_numbers, "million * another");
 SLOWEST(sums_aligning_a_far_exponent, "million + tiny");
 SLOWEST(sums_of_two_million_digits, "wide + neighbour");
 SLOWEST(sums_of_far_exponents, "1e1000000 - 1e-999999");
+SLOWEST(differences_of_terms_further_apart_than_the_digit_bound, "tenfold - nines");
+SLOWEST(differences_across_the_exponent_bound, "1e1000000 - nineTenths");
+SLOWEST(differences_of_a_million_digits_across_the_exponent_bound, "millionTenfold - nineTenths");
 SLOWEST(negations, "-wide");
 SLOWEST(negations_written_out_in_full, "-lifted");
 SLOWEST(comparisons, "wide < neighbour");

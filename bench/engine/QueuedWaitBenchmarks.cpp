@@ -50,6 +50,8 @@ void waitBehind(benchmark::State &state, const std::vector<Statement> &statement
         setValue(machine, "a", randomDigits(2'000'000, 2));
         setValue(machine, "huge", randomDigits(16 * 1024 * 1024, 3));
         setValue(machine, "far", "1e1000000");
+        // Two million digits just below far: their difference goes through binary.
+        setValue(machine, "below", "9" + randomDigits(1'999'999, 4) + "e-1000000");
         setValue(machine, "text", std::string(16 * 1024 * 1024, 'q'));
         state.ResumeTiming();
         for (int index = 0; index < Queued; ++index) {
@@ -100,6 +102,12 @@ void behindPrograms(benchmark::State &state)
     waitBehind(state, HeavyPrograms);
 }
 
+// Sums of terms further apart than the digit bound, the slowest sums there are.
+void behindSumsThroughBinary(benchmark::State &state)
+{
+    waitBehind(state, { { "", "", "far - below" } });
+}
+
 // An account too small for any of them: every statement is refused, so the wait over the count
 // is what one refusal costs.
 constexpr std::size_t TinyAccount = 10'000;
@@ -119,6 +127,7 @@ BENCHMARK(behindProducts)->UseManualTime()->Iterations(1)->Unit(benchmark::kSeco
 BENCHMARK(behindProductsOfHugeTexts)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(behindQuotients)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(behindPrograms)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(behindSumsThroughBinary)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(refusedProducts)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(refusedPrograms)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -24,7 +24,13 @@ struct NumberWeight {
     std::size_t perExponent;
 };
 
-constexpr NumberWeight SumWeight { 120, 220 };
+// The digit loop adds eight digits a word, under half a nanosecond a digit of its terms, and
+// aligns a far exponent by filling its places a word at a time: charged by the word.
+constexpr std::size_t DigitsPerWord = 8;
+constexpr NumberWeight SumWeightPerWord { 2, 3 };
+// Terms further apart than the digit bound go through binary, as all sums once did: a sum of two
+// two-million-digit terms there takes half a second.
+constexpr NumberWeight GeneralSumWeight { 150, 150 };
 constexpr NumberWeight ProductWeight { 40, 1 }; // in decimal limbs: no conversion to binary
 constexpr NumberWeight QuotientWeight { 10, 1 }; // at worst one exact pass over both operands
 constexpr NumberWeight RemainderWeight { 125, 125 };
@@ -70,20 +76,34 @@ std::size_t exponentSize(const number::NumberReading &reading)
     return static_cast<std::size_t>(reading.exponent < 0 ? -reading.exponent : reading.exponent);
 }
 
-NumberWeight arithmeticWeight(number::Operator op)
+std::size_t inWords(std::size_t places)
 {
-    switch (op) {
-    case number::Operator::Add:
-    case number::Operator::Subtract:
-        return SumWeight;
-    case number::Operator::Multiply:
-        return ProductWeight;
-    case number::Operator::Divide:
-        return QuotientWeight;
-    case number::Operator::Remainder:
-        return RemainderWeight;
-    }
-    return SumWeight;
+    return (places + DigitsPerWord - 1) / DigitsPerWord;
+}
+
+// From the highest place either reading writes to the lowest, zeros as written included: never
+// fewer than the digit loop lines up.
+std::int64_t alignedPlaces(const number::NumberReading &left, const number::NumberReading &right)
+{
+    const auto top = [](const number::NumberReading &reading) {
+        return static_cast<std::int64_t>(reading.integerDigits.size()) + reading.exponent;
+    };
+    const auto lowest = [](const number::NumberReading &reading) {
+        return reading.exponent - static_cast<std::int64_t>(reading.fractionDigits.size());
+    };
+    return std::max(top(left), top(right)) - std::min(lowest(left), lowest(right));
+}
+
+// Terms that fail their reading never reach the general path.
+std::size_t ofSumAlignment(
+    const number::NumberReading &left, const number::NumberReading &right, std::size_t exponents)
+{
+    const std::size_t inLoop = SumWeightPerWord.perExponent * inWords(exponents);
+    if (!left.isWithinBounds() || !right.isWithinBounds()
+        || alignedPlaces(left, right) <= number::maximumDigits)
+        return inLoop;
+    return inLoop + GeneralSumWeight.perDigit * (left.digitCount() + right.digitCount())
+        + GeneralSumWeight.perExponent * exponents;
 }
 
 } // namespace
@@ -135,7 +155,8 @@ std::size_t ofField(std::string_view, std::string_view)
 
 std::size_t ofSum(std::string_view left, std::string_view right)
 {
-    return ofTwoNumbers(SumWeight, left, right);
+    return work::ofReading(left, right)
+        + SumWeightPerWord.perDigit * inWords(digitsAtMost(left) + digitsAtMost(right));
 }
 
 std::size_t ofProduct(std::string_view left, std::string_view right)
@@ -237,7 +258,19 @@ std::size_t ofNegation(std::string_view value)
 std::size_t ofExponents(
     number::Operator op, const number::NumberReading &left, const number::NumberReading &right)
 {
-    return arithmeticWeight(op).perExponent * (exponentSize(left) + exponentSize(right));
+    const std::size_t exponents = exponentSize(left) + exponentSize(right);
+    switch (op) {
+    case number::Operator::Add:
+    case number::Operator::Subtract:
+        return ofSumAlignment(left, right, exponents);
+    case number::Operator::Multiply:
+        return ProductWeight.perExponent * exponents;
+    case number::Operator::Divide:
+        return QuotientWeight.perExponent * exponents;
+    case number::Operator::Remainder:
+        return RemainderWeight.perExponent * exponents;
+    }
+    return 0;
 }
 
 std::size_t ofNegationExponent(const number::NumberReading &value)

@@ -135,12 +135,26 @@ TEST_F(WorkBudget, AProgramMakesTwentyFourProductsOfAMillionDigitsNotTwentyFive)
 TEST_F(WorkBudget, SumsAtTheExponentBoundAreChargedForTheirAlignment)
 {
     std::string program;
-    for (int index = 0; index < 12; ++index)
+    for (int index = 0; index < 2285; ++index)
         program += "y := 1e1000000 + 1; count := count + 1; ";
     EXPECT_TRUE(enginetest::matches(
         Outcome::failure("The program does more work than the limit allows, and was stopped"),
         run(program)));
-    EXPECT_EQ(machine.getMember("count", "value", ""), "<9>");
+    EXPECT_EQ(machine.getMember("count", "value", ""), "<2282>");
+}
+
+// Terms further apart than the digit bound whose leading digits cancel go through binary, a
+// few hundred times slower than the digit loop: a meter that charged them as the loop would let
+// a program run for minutes.
+TEST_F(WorkBudget, SumsOfTermsFurtherApartThanTheDigitBoundAreChargedAsTheSlowerPath)
+{
+    std::string program;
+    for (int index = 0; index < 4; ++index)
+        program += "1e1000000 - farDown; count := count + 1; ";
+    EXPECT_TRUE(enginetest::matches(
+        Outcome::failure("The program does more work than the limit allows, and was stopped"),
+        run(program)));
+    EXPECT_EQ(machine.getMember("count", "value", ""), "<3>");
 }
 
 // The power's digits are known only once its texts are read, so its evaluation charges them.

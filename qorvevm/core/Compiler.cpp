@@ -31,7 +31,41 @@ bool isDigit(char character)
 
 using namespace std::string_view_literals;
 
-constexpr std::array ComparisonSymbols = { "=="sv, "!="sv, "<="sv, ">="sv, "<"sv, ">"sv };
+} // namespace
+
+// The binary operators, in the order of their texts below.
+enum class Compiler::Symbol : std::uint8_t {
+    Equal,
+    NotEqual,
+    LessOrEqual,
+    GreaterOrEqual,
+    Less,
+    Greater,
+    Join,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Remainder,
+    Power,
+};
+
+namespace {
+
+constexpr std::array SymbolTexts = { "=="sv, "!="sv, "<="sv, ">="sv, "<"sv, ">"sv, "&"sv, "+"sv,
+    "-"sv, "*"sv, "/"sv, "%"sv, "^"sv };
+
+// Found by name once: the compiler emits one at every operator it reads.
+std::uint8_t symbolRow(std::size_t symbol)
+{
+    static const auto rows = [] {
+        std::array<std::uint8_t, SymbolTexts.size()> found {};
+        for (std::size_t index = 0; index < found.size(); ++index)
+            found[index] = rowIndex(memberOf(SymbolTexts[index]).row);
+        return found;
+    }();
+    return rows[symbol];
+}
 
 } // namespace
 
@@ -47,7 +81,7 @@ Compiler::Compiler(std::string_view source)
 std::vector<Instruction> Compiler::compileProgram()
 {
     statement();
-    while (accept(";"))
+    while (accept(';'))
         statement();
     skipBlanks();
     if (!atEnd())
@@ -76,7 +110,7 @@ bool Compiler::assignment()
     const std::string_view target = nameAt();
     if (target.empty())
         return false;
-    const bool namesField = accept(".");
+    const bool namesField = accept('.');
     skipBlanks();
     const std::size_t fieldPosition = m_position;
     const std::string_view field = namesField ? nameAt() : std::string_view {};
@@ -92,34 +126,25 @@ bool Compiler::assignment()
     const NamedMember member = memberOf(field);
     if (member.row->kind != MemberKind::Field)
         fail(failures::memberOfEveryValue(field), fieldPosition);
-    emit(Opcode::AssignField, target, member);
+    emitMember(Opcode::AssignField, target, member);
     return true;
 }
 
 void Compiler::expression()
 {
     join();
-    for (;;) {
-        skipBlanks();
-        std::string_view found;
-        for (const std::string_view symbol : ComparisonSymbols)
-            if (accept(symbol)) {
-                found = symbol;
-                break;
-            }
-        if (found.empty())
-            return;
+    while (const std::optional<Symbol> found = comparison()) {
         join();
-        emitCombine(found);
+        emitCombine(*found);
     }
 }
 
 void Compiler::join()
 {
     additive();
-    while (accept("&")) {
+    while (accept('&')) {
         additive();
-        emitCombine("&");
+        emitCombine(Symbol::Join);
     }
 }
 
@@ -127,15 +152,12 @@ void Compiler::additive()
 {
     multiplicative();
     for (;;) {
-        if (accept("+")) {
-            multiplicative();
-            emitCombine("+");
-        } else if (accept("-")) {
-            multiplicative();
-            emitCombine("-");
-        } else {
+        const char symbol = peek();
+        if (symbol != '+' && symbol != '-')
             return;
-        }
+        ++m_position;
+        multiplicative();
+        emitCombine(symbol == '+' ? Symbol::Add : Symbol::Subtract);
     }
 }
 
@@ -143,12 +165,20 @@ void Compiler::multiplicative()
 {
     unary();
     for (;;) {
-        skipBlanks();
-        if (atEnd())
+        Symbol symbol;
+        switch (peek()) {
+        case '*':
+            symbol = Symbol::Multiply;
+            break;
+        case '/':
+            symbol = Symbol::Divide;
+            break;
+        case '%':
+            symbol = Symbol::Remainder;
+            break;
+        default:
             return;
-        const std::string_view symbol = m_source.substr(m_position, 1);
-        if (symbol != "*" && symbol != "/" && symbol != "%")
-            return;
+        }
         ++m_position;
         unary();
         emitCombine(symbol);
@@ -157,8 +187,7 @@ void Compiler::multiplicative()
 
 void Compiler::unary()
 {
-    skipBlanks();
-    if (atEnd() || m_source[m_position] != '-') {
+    if (peek() != '-') {
         power();
         return;
     }
@@ -173,19 +202,19 @@ void Compiler::unary()
 void Compiler::power()
 {
     postfix();
-    if (!accept("^"))
+    if (!accept('^'))
         return;
     enterNesting();
     unary();
     --m_depth;
-    emitCombine("^");
+    emitCombine(Symbol::Power);
 }
 
 void Compiler::postfix()
 {
     if (!primary())
         return;
-    while (accept(".")) {
+    while (accept('.')) {
         skipBlanks();
         const std::size_t position = m_position;
         const std::string_view name = nameAt();
@@ -200,14 +229,14 @@ void Compiler::memberAfter(std::size_t position, std::string_view name)
 {
     const NamedMember member = memberOf(name);
     if (callParams(member, position)) {
-        emit(Opcode::CallMember, {}, member);
+        emitMember(Opcode::CallMember, {}, member);
         return;
     }
     if (member.row->takes == Takes::Value)
         fail(failures::needsParams(name), position);
     Instruction &last = m_instructions.back();
     if (last.opcode() != Opcode::LoadName) {
-        emit(Opcode::ValueMember, {}, member);
+        emitMember(Opcode::ValueMember, {}, member);
         return;
     }
     last.becomeLoadMember(m_source, member);
@@ -217,7 +246,7 @@ void Compiler::memberAfter(std::size_t position, std::string_view name)
 // reference are left to assignments, the program's one way of changing things.
 bool Compiler::callParams(const NamedMember &member, std::size_t position)
 {
-    if (!accept("("))
+    if (!accept('('))
         return false;
     if (member.row->kind != MemberKind::Value)
         fail(failures::changesReference(member.name), position);
@@ -225,7 +254,7 @@ bool Compiler::callParams(const NamedMember &member, std::size_t position)
         fail(failures::refusesParams(member.name), position);
     enterNesting();
     expression();
-    if (!accept(")"))
+    if (!accept(')'))
         failExpected("\")\"");
     --m_depth;
     return true;
@@ -250,7 +279,7 @@ bool Compiler::primary()
         enterNesting();
         ++m_position;
         expression();
-        if (!accept(")"))
+        if (!accept(')'))
             failExpected("\")\"");
         --m_depth;
         return true;
@@ -302,16 +331,53 @@ void Compiler::skipBlanks()
         ++m_position;
 }
 
+char Compiler::peek()
+{
+    skipBlanks();
+    return atEnd() ? '\0' : m_source[m_position];
+}
+
+bool Compiler::accept(char symbol)
+{
+    if (peek() != symbol)
+        return false;
+    ++m_position;
+    return true;
+}
+
 bool Compiler::accept(std::string_view symbol)
 {
     skipBlanks();
-    // Most tries fail at the first character: compiling costs a look at each byte, no more.
-    if (atEnd() || m_source[m_position] != symbol.front())
-        return false;
     if (!m_source.substr(m_position).starts_with(symbol))
         return false;
     m_position += symbol.size();
     return true;
+}
+
+// One look at the next two bytes; where one comparison begins another ("<" and "<="), the longer.
+std::optional<Compiler::Symbol> Compiler::comparison()
+{
+    const char first = peek();
+    const bool equalsFollows = m_position + 1 < m_source.size() && m_source[m_position + 1] == '=';
+    Symbol symbol;
+    switch (first) {
+    case '=':
+    case '!':
+        if (!equalsFollows)
+            return std::nullopt;
+        symbol = first == '=' ? Symbol::Equal : Symbol::NotEqual;
+        break;
+    case '<':
+        symbol = equalsFollows ? Symbol::LessOrEqual : Symbol::Less;
+        break;
+    case '>':
+        symbol = equalsFollows ? Symbol::GreaterOrEqual : Symbol::Greater;
+        break;
+    default:
+        return std::nullopt;
+    }
+    m_position += SymbolTexts[static_cast<std::size_t>(symbol)].size();
+    return symbol;
 }
 
 std::string_view Compiler::nameAt()
@@ -334,14 +400,20 @@ void Compiler::enterNesting()
         fail(failures::nestingDepth(), m_position);
 }
 
-void Compiler::emit(Opcode opcode, std::string_view text, NamedMember member)
+void Compiler::emit(Opcode opcode, std::string_view text)
+{
+    m_instructions.emplace_back(opcode, m_source, text, NoRow);
+}
+
+void Compiler::emitMember(Opcode opcode, std::string_view text, const NamedMember &member)
 {
     m_instructions.emplace_back(opcode, m_source, text, member);
 }
 
-void Compiler::emitCombine(std::string_view symbol)
+void Compiler::emitCombine(Symbol symbol)
 {
-    emit(Opcode::Combine, {}, memberOf(symbol));
+    m_instructions.emplace_back(Opcode::Combine, m_source, std::string_view {},
+        symbolRow(static_cast<std::size_t>(symbol)));
 }
 
 void Compiler::fail(std::string_view what, std::size_t position) const

@@ -5,6 +5,8 @@
 
 #include "Instruction.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,8 @@ public:
     std::vector<Instruction> compileProgram();
 
 private:
+    enum class Symbol : std::uint8_t;
+
     void statement();
     bool assignment();
     void expression();
@@ -36,11 +40,16 @@ private:
 
     void skipBlanks();
     bool atEnd() const { return m_position >= m_source.size(); }
+    // The byte after any blanks, or '\0' at the end: no symbol starts with it.
+    char peek();
+    bool accept(char symbol);
     bool accept(std::string_view symbol);
+    std::optional<Symbol> comparison();
     std::string_view nameAt();
     void enterNesting();
-    void emit(Opcode opcode, std::string_view text = {}, NamedMember member = {});
-    void emitCombine(std::string_view symbol);
+    void emit(Opcode opcode, std::string_view text = {});
+    void emitMember(Opcode opcode, std::string_view text, const NamedMember &member);
+    void emitCombine(Symbol symbol);
     [[noreturn]] void fail(std::string_view what, std::size_t position) const;
     [[noreturn]] void failExpected(std::string_view expected) const;
 

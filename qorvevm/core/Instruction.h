@@ -30,6 +30,14 @@ public:
     // names, within the name bound.
     Instruction(
         Opcode opcode, std::string_view source, std::string_view text, const NamedMember &member);
+    // One text or none, and a row's place (NoRow for none): most of a program, made inline.
+    Instruction(Opcode opcode, std::string_view source, std::string_view text, std::uint8_t row)
+        : m_start(text.empty() ? 0 : static_cast<std::uint32_t>(text.data() - source.data()))
+        , m_size(static_cast<std::uint32_t>(text.size()))
+        , m_opcode(opcode)
+        , m_row(row)
+    {
+    }
 
     Opcode opcode() const { return m_opcode; }
     // The source is the program's, which the instruction's offsets point into.

@@ -13,9 +13,13 @@
 namespace qorvevm::members {
 
 // Each operand is read once: the reading sizes what the exponents add, then feeds the operation.
+// Short plain operands, a program's counters, are read straight from their texts: they write no
+// exponent, so there is nothing to charge beyond their sizes.
 template <number::Operator op>
 std::string arithmetic(std::string_view value, Params params, WorkMeter *work)
 {
+    if (std::optional<std::string> result = number::applyShort(op, value, *params))
+        return std::move(*result);
     const number::NumberReading left = number::readNumber(value);
     const number::NumberReading right = number::readNumber(*params);
     if (work)

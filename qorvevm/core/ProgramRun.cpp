@@ -31,10 +31,10 @@ void ProgramRun::execute(const Instruction &instruction)
     m_work.charge(work::StepUnits);
     switch (instruction.opcode()) {
     case Opcode::PushText:
-        push(StackValue(instruction.text(m_source)));
+        push(instruction.text(m_source));
         return;
     case Opcode::LoadName:
-        push(StackValue(m_interpreter.subjectNamed(instruction.text(m_source), m_scope).value()));
+        push(m_interpreter.subjectNamed(instruction.text(m_source), m_scope).value());
         return;
     case Opcode::LoadMember:
         loadMember(instruction);
@@ -53,21 +53,23 @@ void ProgramRun::execute(const Instruction &instruction)
         return;
     case Opcode::AssignName: {
         m_value.reset(); // it may view what is assigned
-        const StackValue value = pop();
-        m_work.charge(work::ofCopy(value.text().size()));
-        m_interpreter.assignName(instruction.text(m_source), m_scope, value.text());
+        const std::string_view value = m_stack.back().text();
+        m_work.charge(work::ofCopy(value.size()));
+        m_interpreter.assignName(instruction.text(m_source), m_scope, value);
+        drop();
         return;
     }
     case Opcode::AssignField: {
         m_value.reset();
-        const StackValue value = pop();
-        m_work.charge(work::ofCopy(value.text().size()));
+        const std::string_view value = m_stack.back().text();
+        m_work.charge(work::ofCopy(value.size()));
         m_interpreter.assignField(
-            instruction.text(m_source), instruction.memberName(m_source), m_scope, value.text());
+            instruction.text(m_source), instruction.memberName(m_source), m_scope, value);
+        drop();
         return;
     }
     case Opcode::EndExpression:
-        m_value = pop();
+        m_value = take();
         return;
     }
 }
@@ -76,16 +78,18 @@ void ProgramRun::loadMember(const Instruction &instruction)
 {
     const Subject subject = m_interpreter.subjectNamed(instruction.text(m_source), m_scope);
     m_work.charge(instruction.member()->cost(subject.value(), {}));
-    push(StackValue(m_interpreter.readMember(
-        subject, { instruction.member(), instruction.memberName(m_source) }, &m_work)));
+    push(m_interpreter.readMember(
+        subject, { instruction.member(), instruction.memberName(m_source) }, &m_work));
 }
 
 void ProgramRun::valueMember(const Instruction &instruction)
 {
-    const StackValue value = pop();
-    m_work.charge(instruction.member()->cost(value.text(), {}));
-    push(StackValue(m_interpreter.readMember(Subject { nullptr, false, value.text(), {} },
-        { instruction.member(), instruction.memberName(m_source) }, &m_work)));
+    const std::string_view value = m_stack.back().text();
+    m_work.charge(instruction.member()->cost(value, {}));
+    std::string answer = m_interpreter.readMember(Subject { nullptr, false, value, {} },
+        { instruction.member(), instruction.memberName(m_source) }, &m_work);
+    drop();
+    push(std::move(answer));
 }
 
 // Only members of values alone are called in programs, so this is a combination; nothing a
@@ -97,11 +101,13 @@ void ProgramRun::callMember(const Instruction &instruction)
 
 void ProgramRun::negateTop()
 {
-    const StackValue value = pop();
-    m_work.charge(work::ofNegation(value.text()));
-    const number::NumberReading reading = number::readNumber(value.text());
+    const std::string_view value = m_stack.back().text();
+    m_work.charge(work::ofNegation(value));
+    const number::NumberReading reading = number::readNumber(value);
     m_work.charge(work::ofNegationExponent(reading));
-    push(StackValue(number::negate(reading)));
+    std::string answer = number::negate(reading);
+    drop();
+    push(std::move(answer));
 }
 
 // The operands are read where they stand, then replaced by the answer.
@@ -111,29 +117,46 @@ void ProgramRun::combineTop(const Member &member)
     const std::string_view right = m_stack.back().text();
     m_work.charge(member.cost(left, right));
     std::string answer = member.evaluate(left, right, &m_work);
-    pop();
-    pop();
-    push(StackValue(std::move(answer)));
+    drop();
+    drop();
+    push(std::move(answer));
 }
 
 // A view counts as much as a copy against the bound, so that what a program may hold does not
 // depend on how its values are kept; only a made value is charged for its copy.
-void ProgramRun::push(StackValue value)
+void ProgramRun::holdBytes(std::size_t bytes)
 {
-    const std::size_t bytes = value.text().size();
     if (m_stackBytes + bytes > limits::MaximumEvaluationBytes)
         throw Failure(failures::evaluationBytes());
-    if (!value.isView())
-        m_work.charge(work::ofCopy(bytes));
-    m_stackBytes += bytes;
-    m_stack.push_back(std::move(value));
 }
 
-ProgramRun::StackValue ProgramRun::pop()
+void ProgramRun::push(std::string_view viewed)
 {
+    holdBytes(viewed.size());
+    m_stackBytes += viewed.size();
+    m_stack.emplace_back(viewed);
+}
+
+void ProgramRun::push(std::string &&made)
+{
+    const std::size_t bytes = made.size();
+    holdBytes(bytes);
+    m_work.charge(work::ofCopy(bytes));
+    m_stackBytes += bytes;
+    m_stack.emplace_back(std::move(made));
+}
+
+void ProgramRun::drop()
+{
+    m_stackBytes -= m_stack.back().text().size();
+    m_stack.pop_back();
+}
+
+ProgramRun::StackValue ProgramRun::take()
+{
+    m_stackBytes -= m_stack.back().text().size();
     StackValue value = std::move(m_stack.back());
     m_stack.pop_back();
-    m_stackBytes -= value.text().size();
     return value;
 }
 

@@ -39,7 +39,6 @@ private:
         {
         }
 
-        bool isView() const { return m_isView; }
         std::string_view text() const { return m_isView ? m_viewed : std::string_view(m_made); }
         std::string taken() && { return m_isView ? std::string(m_viewed) : std::move(m_made); }
 
@@ -55,8 +54,12 @@ private:
     void valueMember(const Instruction &instruction);
     void callMember(const Instruction &instruction);
     void combineTop(const Member &member);
-    void push(StackValue value);
-    StackValue pop();
+    // Values are pushed and dropped where they stand, never moved out: each is read in place.
+    void holdBytes(std::size_t bytes);
+    void push(std::string_view viewed);
+    void push(std::string &&made);
+    void drop();
+    StackValue take();
 
     Interpreter &m_interpreter;
     const Subject m_scope;

@@ -76,6 +76,12 @@ void ReferenceStore::create(std::string_view name)
 
 void ReferenceStore::setValue(Reference &reference, std::string_view value)
 {
+    // A value the size of the one held is within every bound already: a counter's new value,
+    // mostly. move copes with a value that is a view into the reference's own text.
+    if (value.size() == reference.value.size()) {
+        std::char_traits<char>::move(reference.value.data(), value.data(), value.size());
+        return;
+    }
     checkValueSize(value);
     reserveBytes(reference.value.size(), value.size());
     // assign copes with a value that is a view into the reference's own text

@@ -63,17 +63,6 @@ std::string literal(std::string_view value)
     return result;
 }
 
-bool isNameStart(char character)
-{
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z')
-        || character == '_';
-}
-
-bool isNamePart(char character)
-{
-    return isNameStart(character) || (character >= '0' && character <= '9');
-}
-
 bool hasNameForm(std::string_view text)
 {
     if (text.empty() || !isNameStart(text.front()))

@@ -20,8 +20,18 @@ std::string literal(std::string_view value);
 // same on every keyboard and in every message. isName also keeps to the name length bound.
 bool isName(std::string_view text);
 bool hasNameForm(std::string_view text);
-bool isNameStart(char character);
-bool isNamePart(char character);
+
+// Inline, as isBlank: the program reader asks them of every byte of a name.
+inline bool isNameStart(char character)
+{
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z')
+        || character == '_';
+}
+
+inline bool isNamePart(char character)
+{
+    return isNameStart(character) || (character >= '0' && character <= '9');
+}
 
 // Blanks as trim and the program reader see them: spaces, tabs and line breaks. Inline: the
 // program reader asks it of every byte.

@@ -12,10 +12,10 @@
 
 namespace qorvevm::number {
 
-// Each takes texts, read straight into short values (the calculator's operands), or readings.
+// Each takes readings, or texts read straight into short values (the calculator's operands); the
+// texts' applyShort is public, in Number.h.
 std::optional<std::string> applyShort(
     Operator op, const NumberReading &left, const NumberReading &right);
-std::optional<std::string> applyShort(Operator op, std::string_view left, std::string_view right);
 
 // Negative, zero or positive; nullopt where applyShort would decline.
 std::optional<int> compareShort(const NumberReading &left, const NumberReading &right);

@@ -68,6 +68,11 @@ std::string negate(std::string_view text);
 // "1e3" -> "1000", "-0" -> "0". Throws Failure as apply.
 std::string normalize(std::string_view text);
 
+// The answer of two short plain numbers (at most 18 digits, no exponent) straight from their
+// texts, as apply gives it; nullopt, never a failure, for any other operands. Such texts write no
+// exponent, so a reading would tell the work meter nothing their sizes do not.
+std::optional<std::string> applyShort(Operator op, std::string_view left, std::string_view right);
+
 // The same operations on readings, answering and failing exactly as on their texts.
 std::string apply(Operator op, const NumberReading &left, const NumberReading &right);
 int compare(const NumberReading &left, const NumberReading &right);

@@ -3,8 +3,8 @@
 // text, which each should stay within three times of; and powers at the digit bound: one just
 // within it, one just past it, which is refused before any work.
 #include "Failure.h"
-#include "number/Number.h"
 #include "RandomDigits.h"
+#include "number/Number.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Times a + b and a - b of two random integers (default 1,000,000 and 500,000 digits) through
-the engine plugin (build/bin/plugin_sum_timing) and with Python's decimal module, on the same
+the engine plugin (build/bin/operation_times) and with Python's decimal module, on the same
 texts in and out, in interleaved rounds; prints each round and the median ratio with its spread.
 
 usage: sums_beside_python.py [--build DIR] [--rounds N] [--repetitions N] [--digits A B]
@@ -40,7 +40,7 @@ def main():
     parser.add_argument("--repetitions", type=int, default=9)
     parser.add_argument("--digits", type=int, nargs=2, default=[1_000_000, 500_000])
     arguments = parser.parse_args()
-    program = os.path.join(arguments.build, "bin", "plugin_sum_timing")
+    program = os.path.join(arguments.build, "bin", "operation_times")
     generator = random.Random(15)
     left = random_digits(arguments.digits[0], generator)
     right = random_digits(arguments.digits[1], generator)
@@ -52,7 +52,7 @@ def main():
                 file.write(text)
         print(f"{'round':>5} {'engine +':>10} {'python +':>10} {'engine -':>10} {'python -':>10}")
         for round_number in range(arguments.rounds):
-            output = subprocess.run([program, *paths, str(arguments.repetitions)], check=True,
+            output = subprocess.run([program, str(arguments.repetitions), *paths, "+", "-"], check=True,
                                     capture_output=True, text=True).stdout.split()
             engine = {"add": float(output[1]), "subtract": float(output[3])}
             python = {op: python_milliseconds(left, right, op, arguments.repetitions)

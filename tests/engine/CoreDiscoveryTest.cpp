@@ -13,17 +13,10 @@
 
 namespace {
 
+using enginetest::answer;
+using enginetest::failure;
 using enginetest::Outcome;
 using qorvevm::limits::Mebibyte;
-
-Outcome answer(std::string text)
-{
-    return Outcome::answer(std::move(text));
-}
-Outcome failure(std::string text)
-{
-    return Outcome::failure(std::move(text));
-}
 
 const std::string Ellipsis = "\xE2\x80\xA6";
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+using enginetest::answer;
+using enginetest::failure;
 using enginetest::Outcome;
 
 // References every case starts from: x is "hello" with the field color "red", n is "12".
@@ -44,15 +46,6 @@ TEST_P(MemberTable, EvaluateMemberAnswers)
         [&] { return machine.evaluateMember(row.object, row.member, row.params, row.resultName); });
     EXPECT_TRUE(enginetest::matches(row.expected, actual))
         << row.object << " " << row.member << " " << row.params << " -> " << row.resultName;
-}
-
-Outcome answer(std::string text)
-{
-    return Outcome::answer(std::move(text));
-}
-Outcome failure(std::string text)
-{
-    return Outcome::failure(std::move(text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MemberTable,

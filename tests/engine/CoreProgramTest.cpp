@@ -8,16 +8,9 @@
 
 namespace {
 
+using enginetest::answer;
+using enginetest::failure;
 using enginetest::Outcome;
-
-Outcome answer(std::string text)
-{
-    return Outcome::answer(std::move(text));
-}
-Outcome failure(std::string text)
-{
-    return Outcome::failure(std::move(text));
-}
 
 struct ProgramCase {
     std::string name;

@@ -25,6 +25,16 @@ struct Outcome {
     bool operator==(const Outcome &) const = default;
 };
 
+// The expectations of a table's rows, written short.
+inline Outcome answer(std::string text)
+{
+    return Outcome::answer(std::move(text));
+}
+inline Outcome failure(std::string text)
+{
+    return Outcome::failure(std::move(text));
+}
+
 inline void PrintTo(const Outcome &outcome, std::ostream *stream)
 {
     *stream << (outcome.failed ? "a failure saying [" : "the answer [") << outcome.text << "]";

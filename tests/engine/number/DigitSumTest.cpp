@@ -13,6 +13,7 @@
 namespace {
 
 using namespace qorvevm::number;
+using enginetest::answer;
 using enginetest::Outcome;
 using enginetest::outcomeOf;
 
@@ -43,11 +44,6 @@ struct SumCase {
     Outcome sum;
     Outcome difference;
 };
-
-Outcome answer(std::string text)
-{
-    return Outcome::answer(std::move(text));
-}
 
 void PrintTo(const SumCase &sum, std::ostream *out)
 {

@@ -105,11 +105,8 @@ std::string BuiltinReference::describeMembers()
     std::string lines = memberDescriptions();
     for (const BuiltinMember &member : BuiltinMembers) {
         lines += '\n';
-        lines += BuiltinReferenceName;
-        lines += '.';
-        lines += member.name;
-        lines += "  ";
-        lines += member.description;
+        lines += describedLine(
+            std::string(BuiltinReferenceName) + '.' + std::string(member.name), member.description);
     }
     return lines;
 }

@@ -174,19 +174,23 @@ const Member *rowAt(std::uint8_t index)
     return index < Members.size() ? &Members[index] : &FieldMember;
 }
 
+std::string describedLine(std::string_view name, std::string_view description)
+{
+    std::string line(name);
+    line += "  ";
+    line += description;
+    return line;
+}
+
 // The empty member is written as the literal that names it.
 std::string memberDescriptions()
 {
     std::string lines;
     for (const Member &member : Members) {
-        lines += member.name.empty() ? "<>" : member.name;
-        lines += "  ";
-        lines += member.description;
+        lines += describedLine(member.name.empty() ? "<>" : member.name, member.description);
         lines += '\n';
     }
-    lines += FieldMember.name;
-    lines += "  ";
-    lines += FieldMember.description;
+    lines += describedLine(FieldMember.name, FieldMember.description);
     return lines;
 }
 

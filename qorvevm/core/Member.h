@@ -68,4 +68,7 @@ const Member *rowAt(std::uint8_t index);
 // Every member, one a line: its name, two blanks, what it takes and gives.
 std::string memberDescriptions();
 
+// One line of such a listing: the name, two blanks, what it takes and gives; no line break.
+std::string describedLine(std::string_view name, std::string_view description);
+
 } // namespace qorvevm

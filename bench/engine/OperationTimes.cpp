@@ -3,31 +3,20 @@
 // two operands read from files: bench/numbers/compare_decimal.sh sets these figures beside
 // Python's decimal module on the same texts. Prints "op milliseconds" per operator, the median
 // of the runs; nothing else is measured here.
+#include "OperandFiles.h"
 #include "PluginBeside.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 namespace {
 
 QString literalFrom(const char *path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << "cannot read " << path << '\n';
-        std::exit(2);
-    }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    std::string text = contents.str();
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return QStringLiteral("<") + QString::fromLatin1(text) + QStringLiteral(">");
+    return QStringLiteral("<") + QString::fromLatin1(readOperandFile(path)) + QStringLiteral(">");
 }
 
 double medianMilliseconds(foundations::QorveVMInterface &engine, const QString &left,

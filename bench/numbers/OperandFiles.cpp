@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Whole-file reads for the multiplication programs.
+// Whole-file reads for the benchmark programs.
 #include "OperandFiles.h"
 
 #include <cstdlib>
@@ -7,9 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-namespace {
-
-std::string readFile(const char *path)
+std::string readOperandFile(const char *path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -24,13 +22,11 @@ std::string readFile(const char *path)
     return text;
 }
 
-} // namespace
-
 std::pair<std::string, std::string> readOperandFiles(int argumentCount, char **arguments)
 {
     if (argumentCount != 3) {
         std::cerr << "usage: " << arguments[0] << " LEFT-FILE RIGHT-FILE\n";
         std::exit(2);
     }
-    return { readFile(arguments[1]), readFile(arguments[2]) };
+    return { readOperandFile(arguments[1]), readOperandFile(arguments[2]) };
 }
